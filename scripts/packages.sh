@@ -1,0 +1,20 @@
+# Installs the Debian packages named as arguments when any of them is missing.
+# Sourced by the other scripts; uses sudo when not run as root.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing missing packages: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building the game needs: the compiler and build tools, SQLite for the saved game, CLI11 for the command line.
+BUILD_PACKAGES=(g++ cmake ninja-build libsqlite3-dev libcli11-dev)
+# What the tests and benchmarks add: GoogleTest and Google Benchmark.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev)

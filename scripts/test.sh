@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the optimised build, then the sanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+jobs=$(nproc)
+for preset in default asan; do
+    echo "== $preset build"
+    cmake --preset "$preset" -DCRATEWICK_TESTS=ON >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done
