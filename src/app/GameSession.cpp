@@ -1,0 +1,14 @@
+#include "app/GameSession.h"
+
+#include "scene/GameScene.h"
+
+GameSession::GameSession(PreferenceStore& preferences, const Clock& clock, AudioBackend& audio, Options options)
+    : scene(SceneServices{&preferences, &clock, &audio, options.seed}) {
+    BuildGameScene(scene);
+}
+
+void GameSession::RunFrames(std::int64_t frames, double frameSeconds) {
+    for (std::int64_t i = 0; i < frames; ++i) {
+        scene.AdvanceFrame(frameSeconds);
+    }
+}

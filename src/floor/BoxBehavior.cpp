@@ -1,0 +1,79 @@
+#include "floor/BoxBehavior.h"
+
+#include <numeric>
+
+#include "format/NumberSystem.h"
+#include "game/GameManager.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+
+void BoxBehavior::OnFirstActive() {
+    SceneObject& box = Object();
+    boxImage = box.GetComponent<Image>();
+    if (boxImage && boxImage->sprite) {
+        const float width = boxImage->sprite->width;
+        const float height = boxImage->sprite->height;
+        box.size = width < height ? Vec2{width / 2.5f, height / 2.5f} : Vec2{box.size.x, box.size.x * height / width};
+    }
+    const float y = static_cast<float>(conveyorY);
+    dropTarget = {box.localPosition.x, y, 0};
+    conveyorEnd = {-conveyorEndOffset, y, 0};
+    dropDirection = DirectionCode(box.localPosition, dropTarget, LegAxis::Vertical);
+}
+
+bool BoxBehavior::LegStep(Vec3 target, LegAxis axis, int direction, Vec3 worldMove) {
+    SceneObject& box = Object();
+    if (Distance(box.localPosition, target) > testDistantion) {
+        const bool ends = AxisComponent(box.localPosition, target, axis) != static_cast<float>(direction);
+        box.Translate(worldMove * (boxSpeedMove * static_cast<float>(Time().deltaTime)));
+        if (!ends) {
+            return false;
+        }
+    }
+    // Within reach, or past the target: the leg ends exactly on it.
+    box.localPosition = target;
+    return true;
+}
+
+void BoxBehavior::OnFrame() {
+    SceneObject& box = Object();
+    if (isDropping && LegStep(dropTarget, LegAxis::Vertical, dropDirection, {0, -1, 0})) {
+        isDropping = false;
+        isOnConveyor = true;
+        conveyorDirection = DirectionCode(box.localPosition, conveyorEnd, LegAxis::Horizontal);
+    }
+    if (isOnConveyor) {
+        const bool farFromEnd = Distance(box.localPosition, conveyorEnd) > testDistantion;
+        if (farFromEnd && box.localPosition.x <= static_cast<float>(repackX + 10) && boxImage->sprite != spriteBasicBox) {
+            boxImage->sprite = spriteBasicBox;
+            box.size = closedBoxSize;
+        }
+        if (LegStep(conveyorEnd, LegAxis::Horizontal, conveyorDirection, {-1, 0, 0})) {
+            isOnConveyor = false;
+            boxSpeedMove = 1.5f;
+            boxImage->sprite = spriteLifterBox;
+            box.SetParent(GameManager::GM->liftForAllBoxes, true);
+            box.localPosition = {liftBottom.x, box.localPosition.y, 0};
+            isOnLift = true;
+            liftDirection = DirectionCode(box.localPosition, liftBottom, LegAxis::Vertical);
+        }
+    }
+    if (isOnLift && LegStep(liftBottom, LegAxis::Vertical, liftDirection, {0, -1, 0})) {
+        isOnLift = false;
+        ArriveInStore();
+    }
+}
+
+void BoxBehavior::ArriveInStore() {
+    GameManager& gm = *GameManager::GM;
+    gm.amountBoxesStore += 1;
+    gm.storageBoxesProfits.push_back(cost);
+    gm.statistics.boxesStored += 1;
+    const double storeValue = std::accumulate(gm.storageBoxesProfits.begin(), gm.storageBoxesProfits.end(), 0.0);
+    if (gm.currentAmountProfit) {
+        gm.currentAmountProfit->text = NumberSystem::Output(storeValue);
+    }
+    GetScene().Destroy(Object());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "floor/MoveLeg.h"
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/Vector.h"
+
+class Image;
+
+// One box on its way to the store: it drops onto the floor's conveyor, rides it to the lift and
+// rides the lift down, then adds its value to the store and disappears.
+class BoxBehavior : public Component {
+public:
+    float boxSpeedMove = 1;
+    float testDistantion = 0.01f;
+    Vec3 dropTarget;
+    Vec3 conveyorEnd;
+    float conveyorEndOffset = 230.4f;
+    double cost = 0;
+    const Sprite* spriteBasicBox = nullptr;
+    const Sprite* spriteLifterBox = nullptr;
+    int repackX = 20;
+    Image* boxImage = nullptr;
+    int conveyorY = -30;
+    int dropDirection = 0;
+    int conveyorDirection = 0;
+    int liftDirection = 0;
+    Vec3 liftBottom{-0.44f, -16, 0};
+    bool isDropping = true;
+    bool isOnConveyor = false;
+    bool isOnLift = false;
+
+    // The closed box's size on the conveyor.
+    static constexpr Vec2 closedBoxSize{42.056f, 31.011f};
+
+protected:
+    void OnFirstActive() override;
+    void OnFrame() override;
+
+private:
+    // One frame of a leg; true when the leg ended (the box is then on the target).
+    bool LegStep(Vec3 target, LegAxis axis, int direction, Vec3 worldMove);
+    void ArriveInStore();
+};

@@ -1,0 +1,29 @@
+#include "floor/CallUpdate.h"
+
+#include "floor/WorkerMachineryBehavior.h"
+#include "game/GameManager.h"
+#include "platform/Animator.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "ui/SoundManager.h"
+#include "ui/UIUpdateBehavior.h"
+
+void CallUpdate::OnPointerDown() {
+    GameManager& gm = *GameManager::GM;
+    gm.pressedUpgradeButton = Object().GetComponent<Image>();
+    if (Object().ChildCount() > 0) {
+        if (auto* glow = Object().Child(0)->GetComponent<Animator>()) {
+            glow->SetEnabled(false);
+        }
+    }
+    UIUpdateBehavior::UB = panelUpdate;
+    panelUpdate->nameUpdate = Object().Name();
+    auto* machine = Object().GetComponent<WorkerMachineryBehavior>();
+    if (panelUpdate->productImage) {
+        panelUpdate->productImage->sprite = machine ? machine->spriteBox : gm.carForInicUpdatePanel;
+    }
+    panelUpdate->objectUpdate = &Object();
+    panelUpdate->OpenUpdate();
+    panelUpdate->panelUpdate->SetActive(true);
+    SoundManager::Instance->PlaySound(Sounds::OpenPanel);
+}

@@ -1,0 +1,76 @@
+#include "floor/CarBehavior.h"
+
+#include <numeric>
+
+#include "floor/BoxMoveToCar.h"
+#include "floor/CarArrivalTime.h"
+#include "floor/MoveLeg.h"
+#include "format/NumberSystem.h"
+#include "game/GameManager.h"
+#include "game/Income.h"
+#include "game/Lvl.h"
+#include "platform/Animator.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "ui/UIUpdateBehavior.h"
+
+void CarBehavior::OnCreate() { truckAnimator = Object().GetComponent<Animator>(); }
+
+void CarBehavior::InvokeMove() {
+    startPosition = Object().localPosition;
+    StartTask(DriveCycle());
+}
+
+Task CarBehavior::DriveCycle() {
+    truckAnimator->SetEnabled(false);
+    const Vec3 bay = pointLeft->localPosition;
+    const int inDirection = DirectionCode(Object().localPosition, bay, LegAxis::Horizontal);
+    while (Distance(Object().localPosition, bay) > testDistantion &&
+           AxisComponent(Object().localPosition, bay, LegAxis::Horizontal) == static_cast<float>(inDirection)) {
+        Object().Translate({carSpeedMove * GameManager::GM->speedBoost * static_cast<float>(Time().deltaTime), 0, 0});
+        co_await WaitSeconds(0.001);
+    }
+
+    LoadAndPay();
+    co_await WaitSeconds(0.5);
+
+    truckAnimator->SetEnabled(true);
+    const Vec3 exit = pointRight->localPosition;
+    const int outDirection = DirectionCode(Object().localPosition, exit, LegAxis::Horizontal);
+    while (Distance(Object().localPosition, exit) > testDistantion &&
+           AxisComponent(Object().localPosition, exit, LegAxis::Horizontal) == static_cast<float>(outDirection)) {
+        Object().Translate({carSpeedMove * GameManager::GM->speedBoost * static_cast<float>(Time().deltaTime), 0, 0});
+        co_await WaitSeconds(0.001);
+    }
+
+    Object().localPosition = startPosition;
+    carArrivalTime->SetEnabled(true);
+}
+
+void CarBehavior::LoadAndPay() {
+    GameManager& gm = *GameManager::GM;
+    Object().localPosition = pointLeft->localPosition;
+    truckAnimator->SetEnabled(false);
+    managerAnim->Play("Manager");
+
+    double loadValue = std::accumulate(gm.storageBoxesProfits.begin(), gm.storageBoxesProfits.end(), 0.0);
+    // The rate is the raw load over the real seconds the countdown took; the profit booster is not in it.
+    gm.offlineEarningsOneSecond =
+        loadValue / (CarArrivalTime::Interval() / (GetScene().Time().timeScale * gm.speedBoost));
+    loadValue *= gm.profitBoost;
+    gm.storageBoxesProfits.clear();
+    gm.amountBoxesStore = 0;
+    gm.statistics.trucks += 1;
+    Lvl::LV->IncreaseExpLvl(loadValue);
+    Income::I->ChangeCoins(loadValue);
+
+    SceneObject& popup = GetScene().Instantiate(gm.incomePopupTemplate, Object().Parent());
+    popup.GetComponent<BoxMoveToCar>()->textIncome->text = "+" + NumberSystem::Output(loadValue);
+    popup.Child(1)->SetActive(gm.profitBoost == 3);
+
+    UIUpdateBehavior* panel = UIUpdateBehavior::UB;
+    if (panel && panel->panelUpdate && panel->panelUpdate->ActiveInHierarchy()) {
+        panel->UIChangeMultiplier(panel->currentUIImageMuliplier);
+    }
+}

@@ -1,0 +1,38 @@
+#include "game/GameManager.h"
+
+#include "format/NumberText.h"
+#include "game/Income.h"
+#include "game/ProductDataProfit.h"
+#include "game/UpdateData.h"
+#include "persistence/DebugSavePanel.h"
+#include "persistence/SaveManager.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "ui/SoundManager.h"
+#include "ui/Tutorial.h"
+#include "ui/UIUpdateBehavior.h"
+
+void GameManager::OnCreate() {
+    GM = this;
+    UpdateData::UD = Object().GetComponent<UpdateData>();
+    SaveManager::SM = Object().GetComponent<SaveManager>();
+    Income::I = Object().Child(0)->GetComponent<Income>();
+    UIUpdateBehavior::UB = uiUpdateBehavior;
+    DebugSavePanel::DS = debugSavePanel;
+    SoundManager::Instance = soundManager;
+    soundManager->Inicialization();  // sound is ready before anything below plays a cue
+    Tutorial::T = tutorial;
+    ProductDataProfit::PDP = Object().GetComponent<ProductDataProfit>();
+
+    UpdateData::UD->SetupInicialization();
+    GetScene().App().targetFrameRate = 60;
+}
+
+void GameManager::OnFrame() {
+    if (currentAmountBoxesStore) {
+        currentAmountBoxesStore->text = GeneralNumberText(amountBoxesStore);
+    }
+}
+
+void GameManager::ExitGame() { GetScene().App().quitRequested = true; }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/ObjectTemplate.h"
+
+class DebugSavePanel;
+class Image;
+class SceneObject;
+class SoundManager;
+class Text;
+class Tutorial;
+class UIUpdateBehavior;
+
+// Counts of the production loop, for whoever watches the building run (the simulator).
+struct ProductionStatistics {
+    std::int64_t boxesMade = 0;
+    std::int64_t boxesStored = 0;
+    std::int64_t trucks = 0;
+};
+
+// Starts the game and holds the building's shared state: the store, the wallet, the open floors,
+// the boosters' multipliers and the earning rate.
+class GameManager : public Component {
+public:
+    static inline GameManager* GM = nullptr;
+
+    SceneObject* liftForAllBoxes = nullptr;
+    SceneObject* panelOfflineEarnings = nullptr;
+    ObjectTemplate boxTemplate;
+    ObjectTemplate incomePopupTemplate;
+    std::vector<double> storageBoxesProfits;
+    double amountBoxesStore = 0;
+    double coins = 0;
+    double offlineEarningsOneSecond = 0;
+    int currentAmountFloors = 0;
+    Text* currentAmountBoxesStore = nullptr;
+    Text* currentAmountProfit = nullptr;
+    int openFloors = 0;
+    UIUpdateBehavior* uiUpdateBehavior = nullptr;
+    SoundManager* soundManager = nullptr;
+    float speedBoost = 1;
+    float profitBoost = 1;
+    SceneObject* rootFloors = nullptr;
+    SceneObject* panelChooseItem = nullptr;
+    const Sprite* carForInicUpdatePanel = nullptr;
+    DebugSavePanel* debugSavePanel = nullptr;
+    Image* pressedUpgradeButton = nullptr;
+    const Sprite* basicPressedSpriteHudUpgrade = nullptr;
+    const Sprite* pressedNotCoinsSpriteHudUpgrade = nullptr;
+    SceneObject* canvas = nullptr;
+    Tutorial* tutorial = nullptr;
+    ProductionStatistics statistics;
+
+    // Bound to the quit control.
+    void ExitGame();
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+};

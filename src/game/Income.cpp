@@ -1,0 +1,24 @@
+#include "game/Income.h"
+
+#include "format/NumberSystem.h"
+#include "game/GameManager.h"
+#include "game/UpdateData.h"
+#include "persistence/SaveManager.h"
+#include "platform/Text.h"
+#include "ui/UIUpdateBehavior.h"
+
+void Income::ChangeCoins(double amount) {
+    GameManager::GM->coins += amount;
+    OutputProcessing();
+    SaveManager::SM->Save();
+}
+
+void Income::OutputProcessing() {
+    const GameManager& gm = *GameManager::GM;
+    textCoins->text = NumberSystem::Output(gm.coins);
+    textCoinsOneSecond->text = NumberSystem::Output(gm.offlineEarningsOneSecond);
+    UpdateData::UD->CheckAvailableUpdate();
+    if (UIUpdateBehavior::UB) {
+        UIUpdateBehavior::UB->CheckEnoughMoney();
+    }
+}

@@ -1,0 +1,145 @@
+#include "game/Lvl.h"
+
+#include <algorithm>
+
+#include "format/NumberSystem.h"
+#include "game/GameManager.h"
+#include "game/UpdateData.h"
+#include "monetisation/AdsManager.h"
+#include "monetisation/AnalyticsManager.h"
+#include "persistence/SaveManager.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "ui/SoundManager.h"
+#include "ui/Tutorial.h"
+#include "ui/UIGetBonusCoins.h"
+#include "ui/UIUpdateBehavior.h"
+
+void Lvl::OnCreate() {
+    LV = this;
+    lvlUpSprite = lvlUp->targetGraphic ? lvlUp->targetGraphic->sprite : nullptr;
+    BuildTables();
+}
+
+void Lvl::BuildTables() {
+    for (int i = 0; i < maxLvl; ++i) {
+        bonusCoins.push_back(nextBonusCoins);
+        expUpLvl.push_back(nextExpBase * i);
+        nextExpBase *= i <= 29 ? 1.5 : i <= 59 ? 1.75 : 2.05;
+        nextBonusCoins *= 1.4;
+    }
+    expUpLvl[0] = 400;
+}
+
+AudioSource* Lvl::barFullSound() const { return Object().GetComponent<AudioSource>(); }
+
+void Lvl::ShowLevelText() {
+    textLvl->text = (currentLvl < maxLvl ? "LEVEL " : "MAXLEVEL ") + std::to_string(currentLvl);
+}
+
+void Lvl::IncreaseExpLvl(double amount) {
+    if (currentLvl == maxLvl) {
+        return;
+    }
+    currentExp += amount;
+    StartTask(FillBarExp());
+}
+
+Task Lvl::FillBarExp() {
+    const float start = barExp->FillAmount();
+    barFullSound()->SetVolume(start >= 1 ? 0.0f : 1.0f);
+    const float target = std::clamp(
+        static_cast<float>(currentExp / expUpLvl.at(static_cast<std::size_t>(currentLvl - 1))), 0.0f, 1.1f);
+    for (float fill = start; fill <= target; fill += 0.01f) {
+        barExp->SetFillAmount(fill);
+        co_await WaitSeconds(0.01);
+    }
+    CheckBarFull();
+}
+
+void Lvl::CheckBarFull() {
+    if (barExp->FillAmount() < 0.999f) {
+        return;
+    }
+    barFullSound()->Play();
+    lvlUp->SetInteractable(true);
+    if (auto* pulse = lvlUp->Object().GetComponent<Animator>()) {
+        pulse->SetEnabled(true);
+    }
+    Tutorial* tutorial = Tutorial::T;
+    UIUpdateBehavior* panel = UIUpdateBehavior::UB;
+    const bool panelShown = panel && panel->panelUpdate && panel->panelUpdate->ActiveInHierarchy();
+    if (tutorial && !tutorial->finished && tutorial->currentStep == Step::LvlUp && !panelShown) {
+        tutorial->LaunchStep();
+    }
+}
+
+void Lvl::LvlUp() {
+    currentLvl += 1;
+    const int level = currentLvl;
+    if (level < maxLvl) {
+        ShowLevelText();
+        currentExp = 0;
+        barExp->SetFillAmount(0);
+        if (level >= 30 && level % 10 == 0 && AdsManager::isVideoCountMeet(1)) {
+            AnalyticsManager::onEvent("LEVEL" + std::to_string(level));
+        }
+        AnalyticsManager::onNewEvent(level);
+    } else {
+        ShowLevelText();
+    }
+
+    panelBonusLvlUp->SetActive(true);
+    auto& bonus = *panelBonusLvlUp->GetComponent<UIGetBonusCoins>();
+    const double amount = bonusCoins.at(static_cast<std::size_t>(level - 2));
+    bonus.freeCoins = amount;
+    bonus.adsCoins = amount * 2;
+    bonus.freeButton->text = NumberSystem::Output(bonus.freeCoins);
+    bonus.adsButton->text = NumberSystem::Output(bonus.adsCoins);
+
+    lvlUp->SetInteractable(false);
+    if (auto* pulse = lvlUp->Object().GetComponent<Animator>()) {
+        pulse->SetEnabled(false);
+    }
+    if (lvlUp->targetGraphic) {
+        lvlUp->targetGraphic->sprite = lvlUpSprite;
+    }
+    UpdateFloorLocks();
+    SoundManager::Instance->PlaySound(Sounds::OnLevelUp);
+    if (Tutorial::T && !Tutorial::T->finished) {
+        Tutorial::T->CheckFinishStep();
+    }
+    if (level > 3 && AdsManager::In) {
+        AdsManager::In->ShowInterstitialAds();
+    }
+}
+
+void Lvl::UpdateFloorLocks() {
+    const auto& covers = SaveManager::SM->emptyFloors;
+    const int floors = GameManager::GM->currentAmountFloors;
+    for (int i = 0; i < floors && i < static_cast<int>(covers.size()); ++i) {
+        if (currentLvl < i * UpdateData::UD->openFloorEachAmountLvl) {
+            break;
+        }
+        covers[static_cast<std::size_t>(i)]->Child(3)->SetActive(false);
+    }
+}
+
+void Lvl::LoadDataLvl(int level, double exp) {
+    currentLvl = level;
+    ShowLevelText();
+    currentExp = exp;
+    if (level >= maxLvl) {
+        barExp->SetFillAmount(1);
+        return;
+    }
+    const double fill = exp / expUpLvl.at(static_cast<std::size_t>(level - 1));
+    barExp->SetFillAmount(static_cast<float>(fill));
+    barFullSound()->SetVolume(fill >= 1 ? 0.0f : 1.0f);
+    CheckBarFull();
+    UpdateFloorLocks();
+}

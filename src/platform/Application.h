@@ -1,0 +1,8 @@
+#pragma once
+
+// What the game asks of the application around it.
+struct Application {
+    int targetFrameRate = -1;  // frames per second the window aims for; -1: as fast as it can
+    bool quitRequested = false;
+    bool paused = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+
+// Sounds clips through the scene's audio backend: one-shots that mix, or its own clip, looping or not.
+class AudioSource : public Component {
+public:
+    AudioSource();
+
+    const AudioClip* clip = nullptr;
+    bool loop = false;
+
+    float Volume() const { return volume; }
+    void SetVolume(float value);
+    float Pitch() const { return pitch; }
+    void SetPitch(float value);
+
+    void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1);
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return playing; }
+
+private:
+    float volume = 1;
+    float pitch = 1;
+    bool playing = false;
+    std::uint64_t id;
+};

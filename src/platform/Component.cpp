@@ -1,0 +1,74 @@
+#include "platform/Component.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+
+Component::~Component() = default;
+
+Scene& Component::GetScene() const {
+    return owner->GetScene();
+}
+
+const FrameTime& Component::Time() const {
+    return GetScene().Time();
+}
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) {
+        return;
+    }
+    enabled = value;
+    if (value) {
+        GetScene().ActivateComponent(*this);
+    } else {
+        GetScene().DeactivateComponent(*this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled && !destroyed && owner->ActiveInHierarchy();
+}
+
+void Component::StartTask(Task task) {
+    GetScene().StartTask(*this, std::move(task));
+}
+
+void Component::StopAllTasks() {
+    GetScene().StopTasks(*this);
+}
+
+void Component::RegisterCall(std::string name, std::function<void()> call) {
+    const auto known =
+        std::find_if(namedCalls.begin(), namedCalls.end(), [&](const auto& entry) { return entry.first == name; });
+    if (known != namedCalls.end()) {
+        known->second = std::move(call);  // one method per name: registering again rebinds it
+    } else {
+        namedCalls.emplace_back(std::move(name), std::move(call));
+    }
+}
+
+void Component::Invoke(const std::string& name, double delaySeconds) {
+    GetScene().ScheduleCall(*this, name, delaySeconds);
+}
+
+void Component::CancelInvoke(const std::string& name) {
+    GetScene().CancelCalls(*this, name);
+}
+
+bool Component::IsInvoking(const std::string& name) const {
+    return GetScene().HasCall(*this, name);
+}
+
+void Component::RunNamedCall(const std::string& name) {
+    const auto call =
+        std::find_if(namedCalls.begin(), namedCalls.end(), [&](const auto& entry) { return entry.first == name; });
+    if (call == namedCalls.end()) {
+        Log::Error("Trying to Invoke method: " + owner->Name() + "." + name + " couldn't be called.");
+        return;
+    }
+    const std::function<void()> run = call->second;  // the call may register others
+    run();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/Vector.h"
+
+// A burst of particles (coins, sparkles) that the frontend draws from its settings and its age.
+class ParticleSystem : public Component {
+public:
+    const Sprite* particle = nullptr;
+    Color color = Colors::White;
+    int count = 12;
+    float duration = 1;
+    float spread = 80;  // how far the particles fly, in local units
+
+    void Play() {
+        playing = true;
+        age = 0;
+    }
+    void Stop() { playing = false; }
+    bool IsPlaying() const { return playing; }
+    float Age() const { return age; }
+
+protected:
+    void OnFrame() override {
+        if (!playing) {
+            return;
+        }
+        age += static_cast<float>(Time().deltaTime);
+        if (age >= duration) {
+            playing = false;
+        }
+    }
+
+private:
+    bool playing = false;
+    float age = 0;
+};

@@ -1,0 +1,90 @@
+#include "platform/PointerInput.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/PointerHandler.h"
+#include "platform/Scene.h"
+
+namespace {
+Component* HandlingComponentOf(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        auto* handler = dynamic_cast<PointerHandler*>(component.get());
+        if (handler && component->IsActiveAndEnabled() && handler->TakesPointer()) {
+            return component.get();
+        }
+    }
+    return nullptr;
+}
+
+// Compares addresses only, so it is safe to ask about an object or a component that has gone.
+bool StillInScene(const std::vector<std::unique_ptr<SceneObject>>& objects, const SceneObject* object,
+                  const Component* component) {
+    for (const auto& candidate : objects) {
+        if (candidate.get() == object) {
+            const auto& owned = candidate->Components();
+            return std::any_of(owned.begin(), owned.end(),
+                               [&](const auto& entry) { return entry.get() == component && !entry->IsDestroyed(); });
+        }
+        if (StillInScene(candidate->Children(), object, component)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SceneObject* TopMostUnder(const SceneObject& object, Vec2 world) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
+        return nullptr;
+    }
+    const auto& children = object.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (SceneObject* hit = TopMostUnder(**child, world)) {
+            return hit;
+        }
+    }
+    if (object.ContainsWorldPoint(world) && HandlingComponentOf(object)) {
+        return const_cast<SceneObject*>(&object);
+    }
+    return nullptr;
+}
+}  // namespace
+
+SceneObject* PointerInput::HitTest(Vec2 world) const {
+    const auto& roots = scene.RootObjects();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        if (SceneObject* hit = TopMostUnder(**root, world)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+void PointerInput::Press(Vec2 world) {
+    pressedObject = HitTest(world);
+    pressedComponent = pressedObject ? HandlingComponentOf(*pressedObject) : nullptr;
+    if (pressedComponent) {
+        dynamic_cast<PointerHandler&>(*pressedComponent).OnPointerDown();
+    }
+}
+
+void PointerInput::Release(Vec2 world) {
+    const SceneObject* object = std::exchange(pressedObject, nullptr);
+    Component* component = std::exchange(pressedComponent, nullptr);
+    // What was pressed may have gone while the pointer was down: look before touching it.
+    if (component && StillInScene(scene.RootObjects(), object, component)) {
+        dynamic_cast<PointerHandler&>(*component).OnPointerUp(HitTest(world) == object);
+    }
+}
+
+void PointerInput::Tap(Vec2 world) {
+    Press(world);
+    Release(world);
+}
+
+void PointerInput::TapObject(const SceneObject& object) {
+    const Vec3 centre = object.WorldPosition();
+    Tap({centre.x, centre.y});
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// A persistent key-value store of strings, 32-bit integers and floats. Writes are held in memory
+// until Flush, which makes them durable all at once. A missing key (or one stored with another
+// kind) reads as the given default.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue = 0.0f) const = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+
+    // Makes every write since the last flush durable, as one unit: all of them or none.
+    virtual void Flush() = 0;
+};

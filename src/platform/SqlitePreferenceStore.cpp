@@ -1,0 +1,426 @@
+#include "platform/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace {
+
+// The kind column of the prefs table.
+enum class StoredKind : int { String = 0, Int = 1, Float = 2 };
+
+// Long enough to ride out another connection's short write, short enough not to freeze a frame for long.
+constexpr int BusyTimeoutMilliseconds = 200;
+
+// The journals that belong to a database file and travel with it; "-shm" only indexes the "-wal" and is
+// rebuilt from it.
+constexpr std::array<std::string_view, 2> JournalSuffixes{"-wal", "-journal"};
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path result = path;
+    result += suffix;
+    return result;
+}
+
+bool IsDamage(int resultCode) {
+    const int primary = resultCode & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Runs a statement that returns no rows and readies it for the next run; SQLite's reason on failure.
+std::string Run(sqlite3* database, sqlite3_stmt* statement) {
+    const int result = sqlite3_step(statement);
+    std::string failure = result == SQLITE_DONE ? "" : sqlite3_errmsg(database);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return failure;
+}
+
+// The first column of every row as text; SQLITE_DONE or the error that stopped it.
+int QueryTexts(sqlite3* database, const char* sql, std::vector<std::string>& rows) {
+    sqlite3_stmt* raw = nullptr;
+    int result = sqlite3_prepare_v2(database, sql, -1, &raw, nullptr);
+    const SqlitePreferenceStore::Statement statement{raw};
+    if (result != SQLITE_OK) {
+        return result;
+    }
+    while ((result = sqlite3_step(raw)) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(raw, 0);
+        rows.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+    }
+    return result;
+}
+
+std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row, int column, sqlite3_int64 kind) {
+    const int type = sqlite3_column_type(row, column);
+    switch (kind) {
+        case static_cast<int>(StoredKind::String):
+            if (type == SQLITE_TEXT) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+                return std::string(text != nullptr ? text : "",
+                                   static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+            }
+            break;
+        case static_cast<int>(StoredKind::Int):
+            if (type == SQLITE_INTEGER) {
+                const sqlite3_int64 value = sqlite3_column_int64(row, column);
+                if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+                    return static_cast<int>(value);
+                }
+            }
+            break;
+        case static_cast<int>(StoredKind::Float):
+            if (type == SQLITE_FLOAT || type == SQLITE_INTEGER) {
+                return static_cast<float>(sqlite3_column_double(row, column));
+            }
+            // SQLite stores a NaN as NULL.
+            if (type == SQLITE_NULL) {
+                return std::numeric_limits<float>::quiet_NaN();
+            }
+            break;
+    }
+    return std::nullopt;
+}
+
+int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return SQLITE_TOOBIG;
+    }
+    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+// Binds key, kind and value of the upsert; SQLITE_OK or why not (a bind that failed would leave the last
+// row's value in place).
+int BindRow(sqlite3_stmt* upsert, const std::string& key, const PreferenceValue& value) {
+    const int keyBound = BindText(upsert, 1, key);
+    if (keyBound != SQLITE_OK) {
+        return keyBound;
+    }
+    return std::visit(
+        [upsert](const auto& ofKind) {
+            using Kind = std::decay_t<decltype(ofKind)>;
+            if constexpr (std::is_same_v<Kind, std::string>) {
+                const int kindBound = sqlite3_bind_int(upsert, 2, static_cast<int>(StoredKind::String));
+                return kindBound != SQLITE_OK ? kindBound : BindText(upsert, 3, ofKind);
+            } else if constexpr (std::is_same_v<Kind, int>) {
+                const int kindBound = sqlite3_bind_int(upsert, 2, static_cast<int>(StoredKind::Int));
+                return kindBound != SQLITE_OK ? kindBound : sqlite3_bind_int(upsert, 3, ofKind);
+            } else {
+                const int kindBound = sqlite3_bind_int(upsert, 2, static_cast<int>(StoredKind::Float));
+                return kindBound != SQLITE_OK ? kindBound : sqlite3_bind_double(upsert, 3, ofKind);
+            }
+        },
+        value);
+}
+
+// "20261229-235959" in local time, for the names of files moved aside.
+std::string FileNameTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+bool IsTaken(const std::filesystem::path& candidate) {
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) {
+        return true;
+    }
+    for (std::string_view suffix : JournalSuffixes) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(WithSuffix(candidate, suffix), error))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Moves the file and its journals to a free "<name>.damaged-<time stamp>[-n]" next to it; returns the new
+// path of the file, or sets error and returns an empty path.
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
+    const std::filesystem::path stem = WithSuffix(file, ".damaged-" + FileNameTimeStamp());
+    std::filesystem::path target = stem;
+    for (int counter = 2; IsTaken(target); ++counter) {
+        target = WithSuffix(stem, "-" + std::to_string(counter));
+    }
+    std::error_code failure;
+    std::filesystem::rename(file, target, failure);
+    for (std::string_view suffix : JournalSuffixes) {
+        const std::filesystem::path journal = WithSuffix(file, suffix);
+        if (!failure && std::filesystem::exists(journal, failure)) {
+            std::filesystem::rename(journal, WithSuffix(target, suffix), failure);
+        }
+    }
+    if (!failure) {
+        std::filesystem::remove(WithSuffix(file, "-shm"), failure);
+    }
+    if (failure) {
+        error = failure.message();
+        return {};
+    }
+    return target;
+}
+
+}  // namespace
+
+struct SqlitePreferenceStore::Attempt {
+    AttemptOutcome outcome = AttemptOutcome::Failed;
+    std::string reason;
+    std::unique_ptr<SqlitePreferenceStore> store;
+};
+
+void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file_, Database database_)
+    : file(std::move(file_)), database(std::move(database_)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (!changedKeys.empty()) {
+        Log::Warning(std::to_string(changedKeys.size()) + " preference changes were never flushed to " + file.string());
+    }
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file) {
+    OpenResult result;
+    const auto fail = [&](const std::string& reason) {
+        result.error = reason;
+        Log::Error("Could not open the preference file " + file.string() + ": " + reason);
+        return std::move(result);
+    };
+
+    std::error_code folderError;
+    if (file.has_parent_path()) {
+        std::filesystem::create_directories(file.parent_path(), folderError);
+    }
+    if (folderError) {
+        return fail("cannot create the folder " + file.parent_path().string() + ": " + folderError.message());
+    }
+
+    Attempt attempt = TryOpen(file);
+    if (attempt.outcome == AttemptOutcome::Damaged) {
+        std::string moveError;
+        result.damagedFileKeptAs = MoveAside(file, moveError);
+        if (!moveError.empty()) {
+            return fail(attempt.reason + ", and it could not be moved aside: " + moveError);
+        }
+        Log::Warning("The preference file " + file.string() + " could not be read (" + attempt.reason +
+                     "); it was kept as " + result.damagedFileKeptAs.string() + " and a new one was started");
+        attempt = TryOpen(file);
+    }
+    if (attempt.outcome != AttemptOutcome::Opened) {
+        return fail(attempt.reason);
+    }
+    result.store = std::move(attempt.store);
+    return result;
+}
+
+SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const std::filesystem::path& file) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database database{raw};
+    if (opened != SQLITE_OK) {
+        return {AttemptOutcome::Failed, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened), nullptr};
+    }
+    const auto failure = [raw](int code) {
+        return Attempt{IsDamage(code) ? AttemptOutcome::Damaged : AttemptOutcome::Failed, sqlite3_errmsg(raw), nullptr};
+    };
+    // Until the file has proved healthy, closing it must not write a journal back into it.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(raw, BusyTimeoutMilliseconds);
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        return {AttemptOutcome::Failed, "the file cannot be written", nullptr};
+    }
+
+    std::vector<std::string> check;
+    if (const int result = QueryTexts(raw, "PRAGMA quick_check", check); result != SQLITE_DONE) {
+        return failure(result);
+    }
+    if (check != std::vector<std::string>{"ok"}) {
+        return {AttemptOutcome::Damaged, "integrity check: " + (check.empty() ? "no answer" : check.front()), nullptr};
+    }
+    std::vector<std::string> objects;
+    if (const int result = QueryTexts(raw, "SELECT count(*) FROM sqlite_schema", objects); result != SQLITE_DONE) {
+        return failure(result);
+    }
+    const bool isNew = objects == std::vector<std::string>{"0"};
+    if (!isNew) {
+        std::vector<std::string> columns;
+        const int result =
+            QueryTexts(raw, "SELECT name || '/' || pk FROM pragma_table_info('prefs') ORDER BY cid", columns);
+        if (result != SQLITE_DONE) {
+            return failure(result);
+        }
+        if (columns != std::vector<std::string>{"key/1", "kind/0", "value/0"}) {
+            return {AttemptOutcome::Damaged, "it holds no preference table", nullptr};
+        }
+    }
+
+    // Durability: a write-ahead log makes each commit atomic, so a process killed at any moment, even in
+    // the middle of a flush, leaves the previous flush or the new one. synchronous=FULL also syncs the log
+    // at every commit, so a flush survives a power loss too; NORMAL would only sync at checkpoints, and a
+    // dying battery could then roll back many flushes (days of play). The game flushes on pause and quit,
+    // away from busy frames, which keeps the cost of one sync per flush affordable.
+    std::vector<std::string> journalMode;
+    if (const int result = QueryTexts(raw, "PRAGMA journal_mode=WAL", journalMode); result != SQLITE_DONE) {
+        return failure(result);
+    }
+    if (journalMode != std::vector<std::string>{"wal"}) {
+        Log::Warning("The preference file " + file.string() +
+                     " cannot use a write-ahead log; it keeps a rollback journal");
+    }
+    if (sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return failure(sqlite3_errcode(raw));
+    }
+    if (isNew &&
+        sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return failure(sqlite3_errcode(raw));
+    }
+
+    std::unique_ptr<SqlitePreferenceStore> store{new SqlitePreferenceStore(file, std::move(database))};
+    {
+        sqlite3_stmt* select = nullptr;
+        int result = sqlite3_prepare_v2(raw, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
+        const Statement selectOwner{select};
+        if (result != SQLITE_OK) {
+            return failure(result);
+        }
+        while ((result = sqlite3_step(select)) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            if (key == nullptr) {
+                continue;
+            }
+            std::string keyText(key, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+            std::optional<PreferenceValue> value = ReadValue(select, 2, sqlite3_column_int64(select, 1));
+            if (!value) {
+                Log::Warning("The preference \"" + keyText + "\" in " + file.string() +
+                             " has an unreadable value; it reads as missing");
+                continue;
+            }
+            store->values.Set(keyText, std::move(*value));
+        }
+        if (result != SQLITE_DONE) {
+            return failure(result);
+        }
+    }
+
+    const auto prepare = [raw](const char* sql, Statement& statement) {
+        sqlite3_stmt* prepared = nullptr;
+        const int result = sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+        statement.reset(prepared);
+        return result;
+    };
+    for (const auto& [sql, statement] :
+         {std::pair{"BEGIN IMMEDIATE", &store->begin}, std::pair{"COMMIT", &store->commit},
+          std::pair{"ROLLBACK", &store->rollback},
+          std::pair{"INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                    &store->upsert},
+          std::pair{"DELETE FROM prefs WHERE key = ?1", &store->remove}}) {
+        if (const int result = prepare(sql, *statement); result != SQLITE_OK) {
+            return failure(result);
+        }
+    }
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {AttemptOutcome::Opened, "", std::move(store)};
+}
+
+std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    return values.GetString(key, defaultValue);
+}
+
+int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    return values.GetInt(key, defaultValue);
+}
+
+float SqlitePreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+    return values.GetFloat(key, defaultValue);
+}
+
+bool SqlitePreferenceStore::HasKey(const std::string& key) const {
+    return values.HasKey(key);
+}
+
+void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
+    Change(key, value);
+}
+
+void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
+    Change(key, value);
+}
+
+void SqlitePreferenceStore::SetFloat(const std::string& key, float value) {
+    Change(key, value);
+}
+
+void SqlitePreferenceStore::DeleteKey(const std::string& key) {
+    if (values.HasKey(key)) {
+        values.DeleteKey(key);
+        changedKeys.insert(key);
+    }
+}
+
+// Writing the value a key already holds leaves nothing to flush (the game rewrites "Version" on every save).
+void SqlitePreferenceStore::Change(const std::string& key, PreferenceValue value) {
+    const PreferenceValue* current = values.Find(key);
+    if (current != nullptr && *current == value) {
+        return;
+    }
+    values.Set(key, std::move(value));
+    changedKeys.insert(key);
+}
+
+void SqlitePreferenceStore::Flush() {
+    if (changedKeys.empty()) {
+        return;
+    }
+    std::string failure = WriteChanges();
+    if (failure.empty()) {
+        changedKeys.clear();
+        return;
+    }
+    // Some errors end the transaction on their own; otherwise nothing of it may stay.
+    if (sqlite3_get_autocommit(database.get()) == 0) {
+        const std::string rollbackFailure = Run(database.get(), rollback.get());
+        if (!rollbackFailure.empty()) {
+            failure += " (and rolling back failed: " + rollbackFailure + ")";
+        }
+    }
+    Log::Error("Could not save " + std::to_string(changedKeys.size()) + " preference changes to " + file.string() +
+               ": " + failure + "; they are kept for the next flush");
+}
+
+std::string SqlitePreferenceStore::WriteChanges() {
+    sqlite3* raw = database.get();
+    if (std::string failure = Run(raw, begin.get()); !failure.empty()) {
+        return failure;
+    }
+    for (const std::string& key : changedKeys) {
+        const PreferenceValue* value = values.Find(key);
+        sqlite3_stmt* statement = value != nullptr ? upsert.get() : remove.get();
+        const int bound = value != nullptr ? BindRow(statement, key, *value) : BindText(statement, 1, key);
+        if (bound != SQLITE_OK) {
+            sqlite3_clear_bindings(statement);
+            return sqlite3_errstr(bound);
+        }
+        if (std::string failure = Run(raw, statement); !failure.empty()) {
+            return failure;
+        }
+    }
+    return Run(raw, commit.get());
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/MemoryPreferenceStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The preference store in the player's data folder: one SQLite file, read whole into memory when opened.
+// Reads come from memory; writes wait in memory until Flush writes them in one transaction, so a crash at
+// any moment leaves the file holding either the previous flush or the new one.
+//
+// The destructor does not flush. The game flushes on pause and on quit, when its state is whole; a flush
+// from a destructor could make a half-done update durable (say, while unwinding from an error) and could
+// not report failure. Changes still unflushed when the store ends are counted in a warning.
+class SqlitePreferenceStore : public PreferenceStore {
+public:
+    struct OpenResult {
+        // Null when the file can be neither opened nor created; error then says why.
+        std::unique_ptr<SqlitePreferenceStore> store;
+        std::string error;
+        // Where an unreadable file was moved before a new empty one was started, so the player can be told;
+        // empty when nothing was moved.
+        std::filesystem::path damagedFileKeptAs;
+    };
+
+    // Opens the file, creating it and its folder when missing. A file that is not a healthy preference file
+    // (not a database, damaged, another schema) is never overwritten: it is moved aside, with its journal, to
+    // "<name>.damaged-YYYYMMDD-HHMMSS" (plus "-2", "-3", ... when taken) and a warning names both paths.
+    // A file that cannot be read for other reasons (permissions, locked) is left alone and reported as an error.
+    static OpenResult Open(const std::filesystem::path& file);
+
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+    bool HasKey(const std::string& key) const override;
+
+    void SetString(const std::string& key, const std::string& value) override;
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void DeleteKey(const std::string& key) override;
+
+    // Writes every change since the last successful flush in one transaction. When that fails, nothing of it
+    // reaches the file, the error is logged and the changes stay pending for the next flush.
+    void Flush() override;
+
+    // Keys changed or deleted since the last successful flush.
+    std::size_t PendingChangeCount() const { return changedKeys.size(); }
+    const std::filesystem::path& File() const { return file; }
+
+    struct DatabaseCloser {
+        void operator()(sqlite3* database) const;
+    };
+    struct StatementFinalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+private:
+    SqlitePreferenceStore(std::filesystem::path file, Database database);
+
+    enum class AttemptOutcome { Opened, Damaged, Failed };
+    struct Attempt;
+    static Attempt TryOpen(const std::filesystem::path& file);
+
+    void Change(const std::string& key, PreferenceValue value);
+    // Empty when every change was written and committed; otherwise SQLite's reason.
+    std::string WriteChanges();
+
+    std::filesystem::path file;
+    MemoryPreferenceStore values;
+    std::set<std::string, std::less<>> changedKeys;
+    Database database;
+    Statement begin;
+    Statement commit;
+    Statement rollback;
+    Statement upsert;
+    Statement remove;
+};

@@ -1,0 +1,507 @@
+#include "scene/GameScene.h"
+
+#include <string>
+#include <vector>
+
+#include "floor/BoxBehavior.h"
+#include "floor/BoxMoveToCar.h"
+#include "floor/CallUpdate.h"
+#include "floor/CarArrivalTime.h"
+#include "floor/CarBehavior.h"
+#include "floor/MachineryAcceleration.h"
+#include "floor/VerticalAccelerationClick.h"
+#include "floor/WorkerMachineryBehavior.h"
+#include "format/NumberSystem.h"
+#include "game/GameManager.h"
+#include "game/Income.h"
+#include "game/Lvl.h"
+#include "game/ProductDataProfit.h"
+#include "game/UIGetLvl.h"
+#include "game/UpdateData.h"
+#include "game/UpgradeBoosts.h"
+#include "monetisation/AdsManager.h"
+#include "persistence/DebugSavePanel.h"
+#include "persistence/SaveManager.h"
+#include "persistence/UIFixSizeDebugSavePanel.h"
+#include "platform/Animator.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/PointerBlocker.h"
+#include "platform/RawImage.h"
+#include "platform/Scene.h"
+#include "platform/TapArea.h"
+#include "platform/Text.h"
+#include "ui/SoundManager.h"
+#include "ui/Tutorial.h"
+#include "ui/UIGetBonusCoins.h"
+#include "ui/UIUpdateBehavior.h"
+
+using namespace GameLayout;
+
+namespace {
+
+// Colours of the game's texts.
+constexpr Color ink{0.16f, 0.11f, 0.07f, 1};
+constexpr Color cream{1.0f, 0.97f, 0.88f, 1};
+constexpr Color gold{1.0f, 0.84f, 0.25f, 1};
+
+// The box parent's conveyor height and the lift's bottom, in their own coordinates.
+constexpr float conveyorY = -30;
+constexpr float conveyorEndX = -230.4f;
+constexpr Vec3 liftBottom{-0.44f, -16, 0};
+// Lift units are this many building units; chosen so that the lift's few units span the building.
+constexpr float liftScale = 20;
+
+// The price shown on a locked floor's cover: its coin price, or that price over the video divider.
+std::string CoverPrice(int floorIndex, int divider) {
+    return NumberSystem::Output(UpdateData::FloorCostTable().at(static_cast<std::size_t>(floorIndex - 1)) / divider);
+}
+
+class SceneBuilder {
+public:
+    explicit SceneBuilder(Scene& target) : scene(target) {}
+
+    void Build();
+
+private:
+    SceneObject& Rect(SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
+        SceneObject& object = scene.CreateObject(std::move(name), &parent);
+        object.localPosition = {position.x, position.y, 0};
+        object.size = size;
+        return object;
+    }
+    const Sprite* Picture(const std::string& name, float width = 100, float height = 100) {
+        return scene.Sprites().Add({name, width, height});
+    }
+    Image& AddImage(SceneObject& object, const std::string& sprite, Color color = Colors::White) {
+        auto& image = object.AddComponent<Image>();
+        image.sprite = Picture(sprite);
+        image.color = color;
+        return image;
+    }
+    Text& AddText(SceneObject& object, std::string text, int fontSize, Color color = ink,
+                  TextAlignment alignment = TextAlignment::Centre) {
+        auto& label = object.AddComponent<Text>();
+        label.text = std::move(text);
+        label.fontSize = fontSize;
+        label.color = color;
+        label.alignment = alignment;
+        return label;
+    }
+    Text& Label(SceneObject& parent, std::string name, Vec2 position, Vec2 size, std::string text, int fontSize,
+                Color color = ink, TextAlignment alignment = TextAlignment::Centre) {
+        return AddText(Rect(parent, std::move(name), position, size), std::move(text), fontSize, color, alignment);
+    }
+    Button& AddButton(SceneObject& object, const std::string& sprite) {
+        auto& image = AddImage(object, sprite);
+        auto& button = object.AddComponent<Button>();
+        button.targetGraphic = &image;
+        button.normalSprite = image.sprite;
+        button.pressedSprite = Picture(sprite + "Pressed");
+        button.disabledSprite = Picture(sprite + "Disabled");
+        return button;
+    }
+    // A glow behind an upgrade button: lit while the upgrade is affordable.
+    void AddGlow(SceneObject& button) {
+        SceneObject& glow = Rect(button, "Glow", {0, 0}, {button.size.x + 24, button.size.y + 24});
+        AddImage(glow, "Glow").SetEnabled(false);
+        auto& pulse = glow.AddComponent<Animator>();
+        pulse.Play("Glow");
+        pulse.SetEnabled(false);
+    }
+    // An energy bar under a tapped machine.
+    Image& AddEnergyBar(SceneObject& machine) {
+        SceneObject& bar = Rect(machine, "EnergyBar", {0, -machine.size.y / 2 - 8}, {machine.size.x, 8});
+        AddImage(bar, "BarBack");
+        auto& fill = AddImage(Rect(bar, "Fill", {0, 0}, bar.size), "EnergyFill");
+        fill.fillMethod = ImageFill::Horizontal;
+        fill.SetFillAmount(0);
+        return fill;
+    }
+    MachineryAcceleration& AddAccelerator(SceneObject& machine) {
+        auto& accelerator = machine.AddComponent<MachineryAcceleration>();
+        accelerator.barVolumeAcceleration = &AddEnergyBar(machine);
+        accelerator.SetEnabled(false);  // it switches itself on while it holds energy
+        machine.AddComponent<TapArea>().onPress.push_back([&accelerator] { accelerator.OnActiveAcceleration(); });
+        return accelerator;
+    }
+
+    void BuildCatalogues(UpdateData& tables);
+    void BuildTopBar(SceneObject& canvas);
+    void BuildFloor(SceneObject& floors, int index);
+    void BuildLift(SceneObject& building);
+    void BuildLoadingBay(SceneObject& building);
+    void BuildPanels(SceneObject& canvas);
+    void BuildTemplates();
+    void BuildSound();
+
+    Scene& scene;
+    SceneObject* canvas = nullptr;
+    SceneObject* bootstrap = nullptr;
+    GameManager* gm = nullptr;
+    Lvl* level = nullptr;
+    UIUpdateBehavior* floorPanel = nullptr;
+    UIUpdateBehavior* deliveryPanel = nullptr;
+    Button* deliveryButton = nullptr;
+    CarArrivalTime* countdown = nullptr;
+    std::vector<SceneObject*> overlays;
+};
+
+void ResetRegistry() {
+    GameManager::GM = nullptr;
+    UpdateData::UD = nullptr;
+    UpdateData::updates.Clear();
+    SaveManager::SM = nullptr;
+    Income::I = nullptr;
+    UIUpdateBehavior::UB = nullptr;
+    DebugSavePanel::DS = nullptr;
+    SoundManager::Instance = nullptr;
+    Tutorial::T = nullptr;
+    ProductDataProfit::PDP = nullptr;
+    Lvl::LV = nullptr;
+    UpgradeBoosts::UB = nullptr;
+    AdsManager::In = nullptr;
+}
+
+void SceneBuilder::Build() {
+    canvas = &scene.CreateObject("Canvas");
+    canvas->size = {canvasWidth, canvasHeight};
+    canvas->localScale = {worldUnitsPerCanvasUnit, worldUnitsPerCanvasUnit, 1};
+    AddImage(*canvas, "Sky");
+
+    // The bootstrap and the level component come first: the level must be created before start-up,
+    // which loads the saved game into it.
+    bootstrap = &scene.CreateObject("GameManager");
+    BuildTopBar(*canvas);
+    gm = &bootstrap->AddComponent<GameManager>();
+    BuildPanels(*canvas);
+    auto& tables = bootstrap->AddComponent<UpdateData>();
+    auto& saves = bootstrap->AddComponent<SaveManager>();
+    bootstrap->AddComponent<ProductDataProfit>();
+    BuildCatalogues(tables);
+
+    SceneObject& building = Rect(*canvas, "Building", {0, -canvasHeight / 2}, {canvasWidth, 0});
+    SceneObject& floors = Rect(building, "Floors", {0, loadingBayHeight + floorHeight / 2}, {canvasWidth, 0});
+    gm->rootFloors = &floors;
+    for (int i = 0; i < floorCount; ++i) {
+        BuildFloor(floors, i);
+    }
+    BuildLift(building);
+    BuildLoadingBay(building);
+    saves.carArrivalTime = countdown;
+    tables.GlowClock = deliveryButton;
+
+    BuildTemplates();
+    BuildSound();
+    gm->canvas = canvas;
+    gm->carForInicUpdatePanel = Picture("Truck", 180, 110);
+    gm->basicPressedSpriteHudUpgrade = Picture("BuyButtonPressed");
+    gm->pressedNotCoinsSpriteHudUpgrade = Picture("BuyButtonDisabled");
+    gm->tutorial = &scene.CreateObject("Tutorial").AddComponent<Tutorial>();
+    scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+
+    // The top bar and the panels were made early for their references; they are drawn over the building.
+    for (SceneObject* overlay : overlays) {
+        overlay->SetSiblingIndex(static_cast<int>(canvas->ChildCount()) - 1);
+    }
+}
+
+void SceneBuilder::BuildCatalogues(UpdateData& tables) {
+    // Each product picture is named by its product number; some are taller than wide.
+    for (int p = 0; p < productCount; ++p) {
+        const bool tall = p % 5 == 3;
+        tables.products.push_back(Picture(std::to_string(p), tall ? 80.0f : 120.0f, tall ? 130.0f : 120.0f));
+    }
+    for (int w = 0; w < workerCount; ++w) {
+        tables.workers.push_back(Picture("Worker" + std::to_string(w), 60, 100));
+        tables.worker_sprites.push_back(Picture("WorkerCard" + std::to_string(w), 120, 120));
+    }
+    for (int w = 0; w < wallCount; ++w) {
+        tables.walls.push_back(Picture("Wall" + std::to_string(w), canvasWidth, floorHeight));
+    }
+    // A new floor every three levels: the first purchase (45000 coins) comes at about the same
+    // time as level 3, so the gate and the price pace the game together.
+    tables.openFloorEachAmountLvl = 3;
+}
+
+void SceneBuilder::BuildTopBar(SceneObject& parent) {
+    SceneObject& bar = Rect(parent, "TopBar", {0, canvasHeight / 2 - 40}, {canvasWidth, 80});
+    overlays.push_back(&bar);
+    AddImage(bar, "TopBar");
+    bar.AddComponent<PointerBlocker>();
+
+    SceneObject& income = bootstrap->AddChild("Income");
+    auto& wallet = income.AddComponent<Income>();
+    AddImage(Rect(bar, "CoinIcon", {-205, 12}, {34, 34}), "Coin");
+    wallet.textCoins = &Label(bar, "Coins", {-95, 12}, {180, 36}, "0", 30, cream, TextAlignment::Left);
+    wallet.textCoinsOneSecond = &Label(bar, "Rate", {-95, -20}, {180, 24}, "0", 18, gold, TextAlignment::Left);
+    Label(bar, "RateUnit", {-170, -20}, {40, 24}, "/s", 16, gold);
+
+    SceneObject& levelObject = Rect(bar, "Level", {95, 0}, {170, 70});
+    level = &levelObject.AddComponent<Lvl>();
+    auto& barSound = levelObject.AddComponent<AudioSource>();
+    barSound.clip = scene.AudioClips().Add({"BarFull"});
+    level->textLvl = &Label(levelObject, "LevelLabel", {0, 14}, {170, 28}, "LEVEL 1", 22, cream);
+    SceneObject& expBar = Rect(levelObject, "ExpBar", {0, -14}, {160, 16});
+    AddImage(expBar, "BarBack");
+    level->barExp = &AddImage(Rect(expBar, "Fill", {0, 0}, expBar.size), "ExpFill");
+    level->barExp->fillMethod = ImageFill::Horizontal;
+    level->barExp->SetFillAmount(0);
+
+    SceneObject& levelUp = Rect(bar, "LevelUp", {208, 0}, {52, 52});
+    level->lvlUp = &AddButton(levelUp, "LevelUpButton");
+    level->lvlUp->SetInteractable(false);
+    auto& pulse = levelUp.AddComponent<Animator>();
+    pulse.Play("Pulse");
+    pulse.SetEnabled(false);
+    auto& raise = levelUp.AddComponent<UIGetLvl>();
+    level->lvlUp->onClick.push_back([&raise] { raise.GetLvl(1); });
+}
+
+void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
+    SceneObject& floor = Rect(floors, "Floor" + std::to_string(index), {0, floorHeight * static_cast<float>(index)},
+                              {canvasWidth, floorHeight});
+    // Children in drawing order; the worker machine is third from last and the locked cover second from last.
+    auto& wall = AddImage(Rect(floor, "Wall", {0, 0}, floor.size), "Wall0");
+
+    SceneObject& conveyor = Rect(floor, "Conveyor", {-45, conveyorY - 22}, {380, 14});
+    AddImage(conveyor, "Conveyor");
+    auto& conveyorAnimation = conveyor.AddComponent<Animator>();
+    conveyorAnimation.Play("Conveyor");
+
+    SceneObject& machine = Rect(floor, "Machine", {150, 28}, {96, 104});
+    AddImage(machine, "Machine");
+    machine.AddComponent<Animator>().Play("Idle");
+    AddAccelerator(machine);
+
+    SceneObject& packer = Rect(floor, "Packer", {10, 8}, {76, 70});
+    AddImage(packer, "Packer");
+    auto& packerAnimation = packer.AddComponent<Animator>();
+    packerAnimation.Play("Packer");
+    AddAccelerator(packer);
+
+    SceneObject& workerPicture = Rect(floor, "Worker", {208, 8}, {46, 92});
+    auto& worker = workerPicture.AddComponent<RawImage>();
+
+    Text& price = Label(floor, "Price", {-120, 84}, {150, 30}, "0", 22, cream, TextAlignment::Left);
+    Label(price.Object(), "FloorNumber", {-95, 0}, {30, 30}, std::to_string(index + 1), 20, ink);
+    auto& productInfo = AddImage(Rect(floor, "ProductInfo", {-158, 84}, {32, 32}), "0");
+
+    SceneObject& boxes = Rect(floor, "Boxes", {0, 0}, {0, 0});
+
+    SceneObject& machineButton = Rect(floor, "WorkerMachine", {196, 82}, {72, 40});
+    AddButton(machineButton, "UpgradeButton");
+    AddGlow(machineButton);
+    Label(machineButton, "Level", {0, 0}, {72, 40}, "LEVEL 1", 14, cream);
+    machineButton.AddComponent<CallUpdate>().panelUpdate = floorPanel;
+    auto& production = machineButton.AddComponent<WorkerMachineryBehavior>();
+    production.SetEnabled(false);  // a locked floor makes nothing
+    production.rootBoxesSapwn = &boxes;
+    production.machinery = &machine;
+    production.costProductUI = &price;
+    production.machineryBoxPacker = &packerAnimation;
+    production.machineryHorizontalLine = &conveyorAnimation;
+    production.wall = &wall;
+    production.worker = &worker;
+    production.infoProductUI = &productInfo;
+
+    SceneObject& cover = Rect(floor, "LockedCover", {0, 0}, floor.size);
+    AddImage(cover, "LockedFloor");
+    cover.AddComponent<PointerBlocker>();
+    Label(cover, "Title", {0, 70}, {300, 34}, "NEW FLOOR", 26, cream);
+    const bool purchasable = index > 0;
+    SceneObject& buy = Rect(cover, "BuyButton", {-90, -10}, {150, 56});
+    AddButton(buy, "BuyButton").SetInteractable(false);
+    Label(buy, "Price", {14, 0}, {110, 40},
+          purchasable ? CoverPrice(index, 1) : std::string(), 22, cream);
+    AddImage(Rect(buy, "Coin", {-52, 0}, {28, 28}), "Coin");
+    AddImage(Rect(buy, "Affordable", {0, 0}, buy.size), "ButtonShine").SetEnabled(false);
+    SceneObject& video = Rect(cover, "VideoButton", {90, -10}, {150, 56});
+    AddButton(video, "VideoButton").SetInteractable(false);
+    Label(video, "Price", {14, 0}, {110, 40},
+          purchasable ? CoverPrice(index, 2) : std::string(), 22, cream);
+    AddImage(Rect(video, "Play", {-52, 0}, {28, 28}), "VideoIcon");
+    AddImage(Rect(video, "Affordable", {0, 0}, video.size), "ButtonShine").SetEnabled(false);
+    SceneObject& lock = Rect(cover, "LevelLock", {0, 0}, floor.size);
+    AddImage(Rect(lock, "Shade", {0, 0}, floor.size), "LevelLockShade");
+    AddImage(Rect(lock, "Padlock", {0, 10}, {56, 64}), "Padlock");
+    Label(lock, "Text", {0, -48}, {240, 32}, "LEVEL", 24, cream);
+
+    AddImage(Rect(floor, "Ceiling", {0, floorHeight / 2 - 4}, {canvasWidth, 8}), "Ceiling");
+}
+
+void SceneBuilder::BuildLift(SceneObject& building) {
+    const float storeY = loadingBayHeight - 60;
+    const float top = loadingBayHeight + floorHeight * floorCount;
+    SceneObject& shaft = Rect(building, "LiftShaft", {conveyorEndX, (storeY + top) / 2}, {34, top - storeY});
+    AddImage(shaft, "LiftShaft");
+    auto& liftTap = shaft.AddComponent<VerticalAccelerationClick>();
+    shaft.AddComponent<TapArea>().onPress.push_back([&liftTap] { liftTap.UpSpeedBoxes(); });
+
+    // The lift carries the boxes and nothing else: a tap speeds up every child.
+    SceneObject& lift = Rect(building, "Lift", {0, 0}, {0, 0});
+    lift.localScale = {liftScale, liftScale, 1};
+    lift.localPosition = {conveyorEndX - liftBottom.x * liftScale, storeY - liftBottom.y * liftScale, 0};
+    gm->liftForAllBoxes = &lift;
+}
+
+void SceneBuilder::BuildLoadingBay(SceneObject& building) {
+    SceneObject& bay = Rect(building, "LoadingBay", {0, loadingBayHeight / 2}, {canvasWidth, loadingBayHeight});
+    AddImage(bay, "LoadingBay");
+
+    SceneObject& store = Rect(bay, "Store", {-180, 20}, {110, 90});
+    AddImage(store, "Store");
+    gm->currentAmountBoxesStore = &Label(store, "Boxes", {0, 10}, {100, 28}, "0", 22, cream);
+    gm->currentAmountProfit = &Label(store, "Value", {0, -18}, {100, 24}, "0", 18, gold);
+
+    SceneObject& road = Rect(bay, "Road", {0, -70}, {canvasWidth, 70});
+    AddImage(road, "Road");
+    SceneObject& waiting = Rect(road, "TruckWait", {-340, 10}, {0, 0});
+    SceneObject& dock = Rect(road, "Bay", {-40, 10}, {0, 0});
+    SceneObject& exit = Rect(road, "Exit", {340, 10}, {0, 0});
+
+    SceneObject& manager = Rect(bay, "Manager", {-110, 10}, {44, 84});
+    AddImage(manager, "Manager");
+    auto& managerAnimation = manager.AddComponent<Animator>();
+    managerAnimation.Play("Idle");
+
+    SceneObject& truckObject = Rect(road, "Truck", {0, 0}, {180, 110});
+    truckObject.localPosition = waiting.localPosition;
+    AddImage(truckObject, "Truck");
+    truckObject.AddComponent<Animator>().Play("Drive");
+    auto& truck = truckObject.AddComponent<CarBehavior>();
+    truck.carSpeedMove = 6;
+    truck.pointLeft = &dock;
+    truck.pointRight = &exit;
+    truck.managerAnim = &managerAnimation;
+
+    SceneObject& sign = Rect(bay, "DELIVERY", {150, 80}, {120, 64});
+    deliveryButton = &AddButton(sign, "DeliverySign");
+    AddGlow(sign);
+    Label(sign, "Level", {0, -16}, {110, 24}, "LEVEL 1", 14, cream);
+    sign.AddComponent<CallUpdate>().panelUpdate = deliveryPanel;
+    SceneObject& clock = Rect(sign, "Countdown", {0, 10}, {110, 28});
+    countdown = &clock.AddComponent<CarArrivalTime>();
+    countdown->countdownText = &AddText(clock, "5", 22, cream);
+    countdown->carBehavior = &truck;
+    countdown->SetEnabled(false);  // trucks come once a floor is open
+    truck.carArrivalTime = countdown;
+}
+
+void SceneBuilder::BuildPanels(SceneObject& parent) {
+    const auto panel = [&](std::string name, std::string tag) -> UIUpdateBehavior& {
+        SceneObject& root = Rect(parent, std::move(name), {0, 0}, {canvasWidth, canvasHeight});
+        root.SetTag(std::move(tag));
+        root.SetActive(false);
+        overlays.push_back(&root);
+        AddImage(root, "PanelShade");
+        root.AddComponent<PointerBlocker>();
+        auto& upgrade = root.AddComponent<UIUpdateBehavior>();
+        upgrade.panelUpdate = &root;
+        upgrade.productImage = &AddImage(Rect(root, "Product", {0, 150}, {120, 120}), "0");
+        return upgrade;
+    };
+    floorPanel = &panel("PanelUpdateFloor", "UpdateFloor");
+    deliveryPanel = &panel("PanelUpdateDelivery", "UpdateDelivery");
+    gm->uiUpdateBehavior = floorPanel;
+
+    const auto bonusPanel = [&](std::string name, std::string title) -> SceneObject& {
+        SceneObject& root = Rect(parent, std::move(name), {0, 0}, {canvasWidth, canvasHeight});
+        root.SetActive(false);
+        overlays.push_back(&root);
+        AddImage(root, "PanelShade");
+        root.AddComponent<PointerBlocker>();
+        auto& bonus = root.AddComponent<UIGetBonusCoins>();
+        Text& heading = Label(root, "Title", {0, 120}, {400, 50}, std::move(title), 36, cream);
+        SceneObject& free = Rect(root, "FreeButton", {-100, -80}, {170, 64});
+        free.SetTag("Simple");
+        AddButton(free, "BuyButton");
+        bonus.freeButton = &Label(free, "Amount", {0, 0}, {160, 44}, "0", 24, cream);
+        SceneObject& ads = Rect(root, "VideoButton", {100, -80}, {170, 64});
+        ads.SetTag("Ads");
+        AddButton(ads, "VideoButton");
+        bonus.adsButton = &Label(ads, "Amount", {0, 0}, {160, 44}, "0", 24, cream);
+        if (root.Name() != "PanelOfflineEarnings") {
+            bonus.upLvl = &heading;
+        }
+        return root;
+    };
+    level->panelBonusLvlUp = &bonusPanel("PanelBonusLvlUp", "LEVEL UP!");
+    gm->panelOfflineEarnings = &bonusPanel("PanelOfflineEarnings", "WELCOME BACK!");
+
+    SceneObject& debug = Rect(parent, "DebugSavePanel", {0, 0}, {canvasWidth, canvasHeight});
+    debug.SetActive(false);
+    overlays.push_back(&debug);
+    debug.AddComponent<UIFixSizeDebugSavePanel>();
+    auto& slots = debug.AddComponent<DebugSavePanel>();
+    slots.save1 = &Label(debug, "Save1", {0, 240}, {460, 100}, "", 14, cream);
+    slots.save2 = &Label(debug, "Save2", {0, 120}, {460, 100}, "", 14, cream);
+    slots.save3 = &Label(debug, "Save3", {0, 0}, {460, 100}, "", 14, cream);
+    slots.save4 = &Label(debug, "Save4", {0, -120}, {460, 100}, "", 14, cream);
+    gm->debugSavePanel = &slots;
+}
+
+void SceneBuilder::BuildTemplates() {
+    const Sprite* closedBox = Picture("BoxClosed", 42.056f, 31.011f);
+    const Sprite* liftBox = Picture("BoxLift", 42, 36);
+    gm->boxTemplate = ObjectTemplate("Box", [closedBox, liftBox](SceneObject& box) {
+        box.size = {46, 46};
+        box.AddComponent<Image>();
+        auto& behavior = box.AddComponent<BoxBehavior>();
+        behavior.boxSpeedMove = 1;
+        behavior.testDistantion = 0.01f;
+        behavior.spriteBasicBox = closedBox;
+        behavior.spriteLifterBox = liftBox;
+    });
+
+    const Sprite* coin = Picture("Coin");
+    const Sprite* badge = Picture("ProfitBadge", 60, 30);
+    gm->incomePopupTemplate = ObjectTemplate("IncomePopup", [coin, badge](SceneObject& popup) {
+        popup.localPosition = {-40, 60, 0};
+        popup.size = {200, 40};
+        auto& rise = popup.AddComponent<BoxMoveToCar>();
+        rise.boxSpeedMove = 140;
+        SceneObject& amount = popup.AddChild("Amount");
+        amount.size = {200, 40};
+        auto& label = amount.AddComponent<Text>();
+        label.fontSize = 30;
+        label.bold = true;
+        label.color = gold;
+        rise.textIncome = &label;
+        SceneObject& profitBadge = popup.AddChild("ProfitBadge");
+        profitBadge.localPosition = {0, 34, 0};
+        profitBadge.size = {60, 30};
+        profitBadge.AddComponent<Image>().sprite = badge;
+        SceneObject& coinPicture = popup.AddChild("Coin");
+        coinPicture.localPosition = {-88, 0, 0};
+        coinPicture.size = {30, 30};
+        coinPicture.AddComponent<Image>().sprite = coin;
+    });
+}
+
+void SceneBuilder::BuildSound() {
+    SceneObject& soundObject = scene.CreateObject("SoundManager");
+    auto& sounds = soundObject.AddComponent<SoundManager>();
+    soundObject.AddComponent<AudioSource>();
+    const AudioClip** clips[] = {&sounds.OpenPanel,        &sounds.ClosePanel,     &sounds.ButtonClick,
+                                 &sounds.OnLevelUp,        &sounds.NotEnough,      &sounds.BoosterActivated,
+                                 &sounds.OnUpgrade,        &sounds.OnFloorUnlocked, &sounds.OnGotMoneyFromTruck,
+                                 &sounds.RateMePanelAppear, &sounds.GetCoinsReward, &sounds.OnVideoWatched};
+    for (std::size_t i = 0; i < SoundManager::cueNames.size(); ++i) {
+        *clips[i] = scene.AudioClips().Add({std::string(SoundManager::cueNames[i])});
+    }
+    gm->soundManager = &sounds;
+
+    SceneObject& music = scene.CreateObject("Music");
+    auto& musicSource = music.AddComponent<AudioSource>();
+    musicSource.clip = scene.AudioClips().Add({"Music"});
+    musicSource.loop = true;
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene) {
+    ResetRegistry();
+    SceneBuilder(scene).Build();
+}

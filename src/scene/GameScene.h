@@ -1,0 +1,21 @@
+#pragma once
+
+class Scene;
+
+// The building as the player sees it, in canvas units (480 wide, portrait). The canvas is scaled
+// 0.01 into world units, in which boxes and the truck move.
+namespace GameLayout {
+inline constexpr float canvasWidth = 480;
+inline constexpr float canvasHeight = 854;
+inline constexpr float worldUnitsPerCanvasUnit = 0.01f;
+inline constexpr float floorHeight = 220.399f;
+inline constexpr float loadingBayHeight = 250;
+inline constexpr int floorCount = 20;
+inline constexpr int productCount = 40;
+inline constexpr int workerCount = 6;
+inline constexpr int wallCount = 8;
+}  // namespace GameLayout
+
+// Builds every object of the game into an empty scene, with every reference and binding set.
+// The scene's static registries start empty, as at a fresh start of the application.
+void BuildGameScene(Scene& scene);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/GameSession.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/ManualClock.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/PointerInput.h"
+#include "platform/Scene.h"
+#include "platform/SilentAudioBackend.h"
+
+// The real game, headless: a memory store, a clock that moves only when told, silent audio,
+// and a pointer to press what a player presses.
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr double frame = 1.0 / 60;
+
+    // Builds and starts the game; tests that need saved data write the store first.
+    void StartGame(std::uint64_t seed = 1) {
+        session = std::make_unique<GameSession>(preferences, clock, audio, GameSession::Options{seed});
+        session->Start();
+        pointer = std::make_unique<PointerInput>(session->GetScene());
+    }
+    Scene& GetScene() { return session->GetScene(); }
+    void RunFrames(std::int64_t frames) {
+        for (std::int64_t i = 0; i < frames; ++i) {
+            clock.Advance(frame);
+            session->GetScene().AdvanceFrame(frame);
+        }
+    }
+    void RunSeconds(double seconds) { RunFrames(static_cast<std::int64_t>(seconds * 60 + 0.5)); }
+    SceneObject& Find(std::string_view name) {
+        SceneObject* object = GetScene().FindObject(name);
+        if (!object) {
+            throw std::runtime_error("no object named " + std::string(name));
+        }
+        return *object;
+    }
+    void Tap(std::string_view name) { pointer->TapObject(Find(name)); }
+
+    MemoryPreferenceStore preferences;
+    ManualClock clock{LocalDateTime::FromLocalCivil({2026, 6, 1, 12, 0, 0}, 7200)};
+    SilentAudioBackend audio;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<PointerInput> pointer;
+};
