@@ -8,7 +8,6 @@
 #include "app/FormatCommand.h"
 #include "app/SimulateCommand.h"
 #include "app/TablesCommand.h"
-#include "format/NumberText.h"
 
 int RunCommandLine(int argc, char** argv) {
     CLI::App app{"Cratewick: a building of production floors, boxes, a lift and a truck."};
@@ -16,21 +15,8 @@ int RunCommandLine(int argc, char** argv) {
 
     auto* play = app.add_subcommand("play", "Start the game.");
 
-    SimulateOptions simulate;
-    std::string dataDir;
-    std::string csvFile;
-    auto* simulateCommand =
-        app.add_subcommand("simulate", "Run the game headless with a fixed frame time and print a JSON summary.");
-    const CLI::Validator seconds(
-        [](std::string& text) -> std::string {
-            double value = 0;
-            return ParseFiniteNumber(text, value) && value >= 0 ? "" : "must be a number of seconds, 0 or more";
-        },
-        "SECONDS");
-    simulateCommand->add_option("--seconds", simulate.seconds, "Game seconds to run")->required()->check(seconds);
-    simulateCommand->add_option("--seed", simulate.seed, "Seed of the random numbers");
-    simulateCommand->add_option("--data-dir", dataDir, "Folder of the saved game (default: a store in memory)");
-    simulateCommand->add_option("--csv", csvFile, "Write one row per game second to this file");
+    SimulateCommandLine simulate;
+    CLI::App* simulateCommand = simulate.Add(app);
 
     std::string table;
     auto* tables = app.add_subcommand("tables", "Print a table of the economy as CSV.");
@@ -46,13 +32,7 @@ int RunCommandLine(int argc, char** argv) {
         return app.exit(error) == 0 ? 0 : 2;
     }
     if (simulateCommand->parsed()) {
-        if (!dataDir.empty()) {
-            simulate.dataDir = dataDir;
-        }
-        if (!csvFile.empty()) {
-            simulate.csvFile = csvFile;
-        }
-        return RunSimulateCommand(simulate, std::cout, std::cerr);
+        return simulate.Run();
     }
     if (tables->parsed()) {
         return RunTablesCommand(table, std::cout, std::cerr);
@@ -63,6 +43,5 @@ int RunCommandLine(int argc, char** argv) {
     (void)play;
     std::cout << "Cratewick has no window yet: running the game headless for one game minute "
                  "(see `cratewick simulate --help`)." << std::endl;
-    SimulateOptions minute;
-    return RunSimulateCommand(minute, std::cout, std::cerr);
+    return RunSimulateCommand(SimulateOptions{}, std::cout, std::cerr);
 }

@@ -1,13 +1,16 @@
 #include "app/SimulateCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/GameSession.h"
+#include "format/NumberText.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "platform/ManualClock.h"
@@ -122,4 +125,30 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
     preferences->Flush();
     out << Json(Take(scene, wallSeconds())) << std::endl;
     return 0;
+}
+
+CLI::App* SimulateCommandLine::Add(CLI::App& app) {
+    CLI::App* command =
+        app.add_subcommand("simulate", "Run the game headless with a fixed frame time and print a JSON summary.");
+    const CLI::Validator seconds(
+        [](std::string& text) -> std::string {
+            double value = 0;
+            return ParseFiniteNumber(text, value) && value >= 0 ? "" : "must be a number of seconds, 0 or more";
+        },
+        "SECONDS");
+    command->add_option("--seconds", options.seconds, "Game seconds to run")->required()->check(seconds);
+    command->add_option("--seed", options.seed, "Seed of the random numbers");
+    command->add_option("--data-dir", dataDir, "Folder of the saved game (default: a store in memory)");
+    command->add_option("--csv", csvFile, "Write one row per game second to this file");
+    return command;
+}
+
+int SimulateCommandLine::Run() {
+    if (!dataDir.empty()) {
+        options.dataDir = dataDir;
+    }
+    if (!csvFile.empty()) {
+        options.csvFile = csvFile;
+    }
+    return RunSimulateCommand(options, std::cout, std::cerr);
 }

@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <ostream>
+
+namespace CLI {
+class App;
+}
 
 // `cratewick simulate`: runs the real game headless with a fixed frame time, as fast as the machine
 // allows, and prints a one-line JSON summary of where the building stands.
@@ -15,3 +20,13 @@ struct SimulateOptions {
 };
 
 int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::ostream& err);
+
+// Adds the command and its options to the command line; when it is chosen, run() does its work.
+struct SimulateCommandLine {
+    SimulateOptions options;
+    std::string dataDir;
+    std::string csvFile;
+
+    CLI::App* Add(CLI::App& app);
+    int Run();
+};
