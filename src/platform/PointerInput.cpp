@@ -9,14 +9,15 @@
 #include "platform/Scene.h"
 
 namespace {
-Component* HandlingComponentOf(const SceneObject& object) {
+std::vector<Component*> HandlingComponentsOf(const SceneObject& object) {
+    std::vector<Component*> handling;
     for (const auto& component : object.Components()) {
         auto* handler = dynamic_cast<PointerHandler*>(component.get());
         if (handler && component->IsActiveAndEnabled() && handler->TakesPointer()) {
-            return component.get();
+            handling.push_back(component.get());
         }
     }
-    return nullptr;
+    return handling;
 }
 
 // Compares addresses only, so it is safe to ask about an object or a component that has gone.
@@ -45,7 +46,7 @@ SceneObject* TopMostUnder(const SceneObject& object, Vec2 world) {
             return hit;
         }
     }
-    if (object.ContainsWorldPoint(world) && HandlingComponentOf(object)) {
+    if (object.ContainsWorldPoint(world) && !HandlingComponentsOf(object).empty()) {
         return const_cast<SceneObject*>(&object);
     }
     return nullptr;
@@ -64,18 +65,23 @@ SceneObject* PointerInput::HitTest(Vec2 world) const {
 
 void PointerInput::Press(Vec2 world) {
     pressedObject = HitTest(world);
-    pressedComponent = pressedObject ? HandlingComponentOf(*pressedObject) : nullptr;
-    if (pressedComponent) {
-        dynamic_cast<PointerHandler&>(*pressedComponent).OnPointerDown();
+    pressedComponents = pressedObject ? HandlingComponentsOf(*pressedObject) : std::vector<Component*>{};
+    for (Component* component : pressedComponents) {
+        // A handler may change the scene: look before each call.
+        if (StillInScene(scene.RootObjects(), pressedObject, component)) {
+            dynamic_cast<PointerHandler&>(*component).OnPointerDown();
+        }
     }
 }
 
 void PointerInput::Release(Vec2 world) {
     const SceneObject* object = std::exchange(pressedObject, nullptr);
-    Component* component = std::exchange(pressedComponent, nullptr);
+    const std::vector<Component*> components = std::exchange(pressedComponents, {});
     // What was pressed may have gone while the pointer was down: look before touching it.
-    if (component && StillInScene(scene.RootObjects(), object, component)) {
-        dynamic_cast<PointerHandler&>(*component).OnPointerUp(HitTest(world) == object);
+    for (Component* component : components) {
+        if (StillInScene(scene.RootObjects(), object, component)) {
+            dynamic_cast<PointerHandler&>(*component).OnPointerUp(HitTest(world) == object);
+        }
     }
 }
 

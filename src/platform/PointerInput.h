@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Vector.h"
 
 class Component;
@@ -7,8 +9,10 @@ class Scene;
 class SceneObject;
 
 // Turns a pointer's presses and releases at world points into calls on the scene's pointer
-// handlers: the press goes to the top-most active object under the pointer that takes input
-// (drawn last: children over parents, later siblings over earlier), the release to the same one.
+// handlers: the press goes to the top-most active object under the pointer with an enabled handler
+// that takes input (drawn last: children over parents, later siblings over earlier), to each of its
+// handlers that takes input (a button and the upgrade opener on one object both hear it); the
+// release goes to the same handlers, those that still exist.
 class PointerInput {
 public:
     explicit PointerInput(Scene& target) : scene(target) {}
@@ -25,5 +29,5 @@ public:
 private:
     Scene& scene;
     SceneObject* pressedObject = nullptr;
-    Component* pressedComponent = nullptr;  // the pressed handler
+    std::vector<Component*> pressedComponents;  // the pressed handlers
 };

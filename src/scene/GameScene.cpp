@@ -352,8 +352,8 @@ void SceneBuilder::BuildLoadingBay(SceneObject& building) {
 
     SceneObject& store = Rect(bay, "Store", {-180, 20}, {110, 90});
     AddImage(store, "Store");
-    gm->currentAmountBoxesStore = &Label(store, "Boxes", {0, 10}, {100, 28}, "0", 22, cream);
-    gm->currentAmountProfit = &Label(store, "Value", {0, -18}, {100, 24}, "0", 18, gold);
+    gm->currentAmountBoxesStore = &Label(store, "StoreBoxes", {0, 10}, {100, 28}, "0", 22, cream);
+    gm->currentAmountProfit = &Label(store, "StoreValue", {0, -18}, {100, 24}, "0", 18, gold);
 
     SceneObject& road = Rect(bay, "Road", {0, -70}, {canvasWidth, 70});
     AddImage(road, "Road");

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "floor/BoxBehavior.h"
+#include "floor/MachineryAcceleration.h"
+#include "floor/WorkerMachineryBehavior.h"
+#include "format/NumberSystem.h"
+#include "game/GameManager.h"
+#include "game/UpdateData.h"
+#include "persistence/SaveManager.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "scene/GameFixture.h"
+
+namespace {
+
+class ProductionTest : public GameFixture {
+protected:
+    void SetUp() override { StartGame(); }
+
+    static GameManager& Gm() { return *GameManager::GM; }
+    static SceneObject& Floor(int i) { return *Gm().rootFloors->Child(static_cast<std::size_t>(i)); }
+    static SceneObject& Boxes(int i) { return *Floor(i).FindChild("Boxes"); }
+    static std::int64_t Made() { return Gm().statistics.boxesMade; }
+
+    // Frames between the first few boxes of floor 0.
+    std::vector<std::int64_t> ProductionGaps(int boxes) {
+        std::vector<std::int64_t> madeAt;
+        std::int64_t seen = Made();
+        while (static_cast<int>(madeAt.size()) < boxes + 1) {
+            RunFrames(1);
+            if (Made() != seen) {
+                seen = Made();
+                madeAt.push_back(GetScene().Time().frameCount);
+            }
+        }
+        std::vector<std::int64_t> gaps;
+        for (std::size_t i = 1; i < madeAt.size(); ++i) {
+            gaps.push_back(madeAt[i] - madeAt[i - 1]);
+        }
+        return gaps;
+    }
+    // Runs until the first box of floor 0 exists, and returns it.
+    BoxBehavior& FirstBox() {
+        while (Boxes(0).ChildCount() == 0) {
+            RunFrames(1);
+        }
+        return *Boxes(0).Child(0)->GetComponent<BoxBehavior>();
+    }
+};
+
+TEST_F(ProductionTest, FloorZeroMakesABoxEveryLevelIntervalRoundedUpToWholeFrames) {
+    // 1.5 s is 90 frames of 1/60 s, but the countdown restarts in the frame that reaches zero.
+    for (std::int64_t gap : ProductionGaps(5)) {
+        EXPECT_EQ(gap, 91);
+    }
+}
+
+TEST_F(ProductionTest, DoubleTimeScaleDoublesProduction) {
+    GetScene().SetTimeScale(2);
+    for (std::int64_t gap : ProductionGaps(5)) {
+        EXPECT_EQ(gap, 45) << "1.5 s in frames of 1/30 s of game time";
+    }
+}
+
+TEST_F(ProductionTest, ALevelUpShortensTheNextIntervalsAndTheMachineAcceleratorTakesHalfASecondOff) {
+    UpdateData::updates.At("FLOOR0").currentUpdate = 998;  // 1.001 s
+    ProductionGaps(1);
+    EXPECT_EQ(ProductionGaps(3), (std::vector<std::int64_t>{61, 61, 61}));
+    Floor(0).FindChild("Machine")->GetComponent<MachineryAcceleration>()->AddEnergy(2);
+    const auto gaps = ProductionGaps(3);
+    EXPECT_EQ(gaps[1], 31) << "0.501 s while accelerated";
+}
+
+TEST_F(ProductionTest, ABoxIsWorthThePriceOfItsLevelAdjustedForTheProductAndKeepsIt) {
+    const auto& production = *SaveManager::SM->workersMachinery[0]->GetComponent<WorkerMachineryBehavior>();
+    ASSERT_EQ(production.spriteBox->name, "0");
+    Gm().speedBoost = 0;  // keep the truck away so the store shows what arrived
+    RunFrames(1);
+    EXPECT_EQ(production.costProductUI->text, "50") << "49.5 shown as a whole number";
+    EXPECT_EQ(FirstBox().cost, 49.5);
+    UpdateData::updates.At("FLOOR0").currentUpdate = 10;  // bought while the box travels
+    RunSeconds(12);
+    ASSERT_GE(Gm().storageBoxesProfits.size(), 2u);
+    EXPECT_EQ(Gm().storageBoxesProfits[0], 49.5);
+    EXPECT_EQ(Gm().storageBoxesProfits.back(), UpdateData::updates.At("FLOOR0").GetData(1, 0));
+}
+
+TEST_F(ProductionTest, ABoxChangesItsPictureTwiceAndEntersTheLiftAtLiftSpeed) {
+    BoxBehavior& box = FirstBox();
+    const Image& picture = *box.Object().GetComponent<Image>();
+    EXPECT_EQ(picture.sprite->name, "0");
+    while (box.Object().localPosition.x > 30) {
+        EXPECT_EQ(picture.sprite->name, "0");
+        RunFrames(1);
+    }
+    RunFrames(1);
+    EXPECT_EQ(picture.sprite, box.spriteBasicBox);
+    EXPECT_EQ(box.Object().size, BoxBehavior::closedBoxSize);
+    while (!box.isOnLift) {
+        RunFrames(1);
+    }
+    EXPECT_EQ(picture.sprite, box.spriteLifterBox);
+    EXPECT_EQ(box.boxSpeedMove, 1.5f);
+    EXPECT_EQ(box.Object().Parent(), Gm().liftForAllBoxes);
+    EXPECT_EQ(box.Object().localPosition.x, -0.44f);
+
+    Tap("LiftShaft");
+    EXPECT_EQ(box.boxSpeedMove, 3) << "a tap on the lift speeds up the boxes riding it";
+}
+
+TEST_F(ProductionTest, BoxesEndTheirTripInTheStoreAndTheStoreShowsItsValue) {
+    Gm().speedBoost = 0;
+    RunSeconds(12);
+    ASSERT_GE(Gm().statistics.boxesStored, 2);
+    EXPECT_EQ(Gm().amountBoxesStore, static_cast<double>(Gm().statistics.boxesStored));
+    EXPECT_EQ(Gm().storageBoxesProfits.size(), static_cast<std::size_t>(Gm().statistics.boxesStored));
+    EXPECT_EQ(Find("StoreValue").GetComponent<Text>()->text, NumberSystem::Output(49.5 * Gm().amountBoxesStore));
+    // Every box still alive is somewhere on its way; none is left behind on the lift.
+    EXPECT_EQ(Gm().statistics.boxesMade - Gm().statistics.boxesStored,
+              static_cast<std::int64_t>(Boxes(0).ChildCount() + Gm().liftForAllBoxes->ChildCount()));
+}
+
+TEST_F(ProductionTest, TheStoreHasNoLimit) {
+    Gm().speedBoost = 0;  // the truck never comes
+    RunSeconds(120);
+    EXPECT_GT(Gm().amountBoxesStore, 70);
+    EXPECT_EQ(Gm().amountBoxesStore, static_cast<double>(Gm().storageBoxesProfits.size()));
+    EXPECT_EQ(Find("StoreBoxes").GetComponent<Text>()->text, std::to_string(static_cast<int>(Gm().amountBoxesStore)));
+}
+
+}  // namespace
