@@ -1,7 +1,9 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -360,7 +362,7 @@ void Scene::RunCalls() {
         }
         calls[i].cancelled = true;
         Component* owner = calls[i].owner;
-        const std::string name = calls[i].name;
+        const std::string name = std::move(calls[i].name);  // the entry is spent
         owner->RunNamedCall(name);
     }
     std::erase_if(calls, [](const PendingCall& call) { return call.cancelled; });

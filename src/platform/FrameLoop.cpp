@@ -1,0 +1,53 @@
+#include "platform/FrameLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/Scene.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Sleeping wakes late by up to a scheduler tick: sleep until shortly before the moment, then yield to it.
+constexpr auto kSleepMargin = std::chrono::milliseconds(2);
+
+void WaitUntil(SteadyClock::time_point moment) {
+    if (moment - SteadyClock::now() > kSleepMargin) {
+        std::this_thread::sleep_until(moment - kSleepMargin);
+    }
+    while (SteadyClock::now() < moment) {
+        std::this_thread::yield();
+    }
+}
+
+}  // namespace
+
+void FrameLoop::RunHeadless(Scene& scene, std::int64_t frames, double frameSeconds) {
+    for (std::int64_t frame = 0; frame < frames && !scene.App().quitRequested; ++frame) {
+        scene.AdvanceFrame(frameSeconds);
+    }
+}
+
+void FrameLoop::RunRealTime(Scene& scene, const std::function<bool()>& keepRunning,
+                            const std::function<void()>& afterFrame) {
+    SteadyClock::time_point frameStart = SteadyClock::now();
+    SteadyClock::time_point nextFrame = frameStart;
+    while (keepRunning() && !scene.App().quitRequested) {
+        const SteadyClock::time_point now = SteadyClock::now();
+        scene.AdvanceFrame(std::chrono::duration<double>(now - frameStart).count());
+        frameStart = now;
+        afterFrame();
+
+        const int targetFrameRate = scene.App().targetFrameRate;
+        if (targetFrameRate <= 0) {
+            continue;
+        }
+        nextFrame +=
+            std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / targetFrameRate));
+        if (const SteadyClock::time_point late = SteadyClock::now(); nextFrame < late) {
+            nextFrame = late;  // after a stall the beat starts again rather than rushing frames to catch up
+        }
+        WaitUntil(nextFrame);
+    }
+}
