@@ -48,14 +48,16 @@ protected:
 
     virtual void OnCreate() {}
     virtual void OnFirstActive() {}
-    virtual void OnFrame() {}
-    virtual void OnFixedStep() {}
+    // The base frame, fixed-step and GUI hooks mark the component, so the loop stops calling a hook
+    // that a component does not override (overrides must not call these).
+    virtual void OnFrame() { lacksFrameHook = true; }
+    virtual void OnFixedStep() { lacksFixedStepHook = true; }
     virtual void OnShown() {}
     virtual void OnHidden() {}
     virtual void OnPause() {}
     virtual void OnResume() {}
     virtual void OnQuit() {}
-    virtual void OnGui(Gui&) {}
+    virtual void OnGui(Gui&) { lacksGuiHook = true; }
 
 private:
     friend class Scene;
@@ -70,5 +72,8 @@ private:
     bool shown = false;  // OnShown was called and OnHidden not since
     bool destroyed = false;
     bool heldForCopy = false;  // added while a copy is built: created once the whole copy exists
+    bool lacksFrameHook = false;
+    bool lacksFixedStepHook = false;
+    bool lacksGuiHook = false;
     std::vector<std::pair<std::string, std::function<void()>>> namedCalls;
 };

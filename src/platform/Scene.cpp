@@ -227,7 +227,7 @@ void Scene::AdvanceFrame(double realSeconds) {
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component& component = *components[i];
-        if (component.firstActiveDone && component.IsActiveAndEnabled()) {
+        if (!component.lacksFrameHook && component.firstActiveDone && component.IsActiveAndEnabled()) {
             component.OnFrame();
         }
     }
@@ -236,7 +236,7 @@ void Scene::AdvanceFrame(double realSeconds) {
     gui.Clear();
     for (std::size_t i = 0; i < count; ++i) {
         Component& component = *components[i];
-        if (component.firstActiveDone && component.IsActiveAndEnabled()) {
+        if (!component.lacksGuiHook && component.firstActiveDone && component.IsActiveAndEnabled()) {
             component.OnGui(gui);
         }
     }
@@ -262,7 +262,7 @@ void Scene::RunFixedSteps() {
         const std::size_t count = components.size();
         for (std::size_t i = 0; i < count; ++i) {
             Component& component = *components[i];
-            if (component.firstActiveDone && component.IsActiveAndEnabled()) {
+            if (!component.lacksFixedStepHook && component.firstActiveDone && component.IsActiveAndEnabled()) {
                 component.OnFixedStep();
             }
         }

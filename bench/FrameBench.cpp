@@ -1,0 +1,119 @@
+// One frame of the whole building at full load: every floor open at the last level, both
+// accelerators of every floor full, the production booster's time scale of 2, and the lift full
+// of boxes. Also counts heap allocations per frame, to show that boxes allocate only when made.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "app/GameSession.h"
+#include "floor/MachineryAcceleration.h"
+#include "floor/WorkerMachineryBehavior.h"
+#include "game/GameManager.h"
+#include "game/UpdateData.h"
+#include "persistence/SaveManager.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/ManualClock.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/RawImage.h"
+#include "platform/SilentAudioBackend.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace {
+
+constexpr double frame = 1.0 / 60;
+
+struct FullBuilding {
+    MemoryPreferenceStore preferences;
+    ManualClock clock;
+    SilentAudioBackend audio;
+    GameSession session{preferences, clock, audio, {1}};
+
+    FullBuilding() {
+        Log::SetStderrLevel(LogLevel::Error);
+        session.Start();
+        UpdateData& tables = *UpdateData::UD;
+        for (const auto& [key, record] : UpdateData::updates) {
+            record->currentUpdate = record->maxUpdate;
+        }
+        for (std::size_t i = 1; i < SaveManager::SM->workersMachinery.size(); ++i) {
+            auto& machine = *SaveManager::SM->workersMachinery[i]->GetComponent<WorkerMachineryBehavior>();
+            machine.spriteBox = tables.products[i];
+            machine.worker->texture = tables.workers[i % tables.workers.size()];
+            machine.wall->sprite = tables.walls[i % tables.walls.size()];
+            SaveManager::SM->emptyFloors[i]->SetActive(false);
+            machine.SetEnabled(true);
+        }
+        GameManager::GM->openFloors = static_cast<int>(SaveManager::SM->workersMachinery.size());
+        session.GetScene().SetTimeScale(2);
+        // Until the first boxes made reach the store the lift keeps filling.
+        for (int i = 0; i < 60 * 40; ++i) {
+            Step();
+        }
+    }
+    void FillAccelerators() {
+        for (SceneObject* machine : SaveManager::SM->workersMachinery) {
+            for (const char* part : {"Machine", "Packer"}) {
+                machine->Parent()->FindChild(part)->GetComponent<MachineryAcceleration>()->AddEnergy(2);
+            }
+        }
+    }
+    void Step() {
+        if (session.GetScene().Time().frameCount % 300 == 0) {
+            FillAccelerators();
+        }
+        clock.Advance(frame);
+        session.GetScene().AdvanceFrame(frame);
+    }
+    std::size_t BoxesAlive() {
+        std::size_t boxes = GameManager::GM->liftForAllBoxes->ChildCount();
+        for (SceneObject* machine : SaveManager::SM->workersMachinery) {
+            boxes += machine->Parent()->FindChild("Boxes")->ChildCount();
+        }
+        return boxes;
+    }
+};
+
+void BM_FullBuildingFrame(benchmark::State& state) {
+    FullBuilding building;
+    const long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        building.Step();
+        ++frames;
+    }
+    state.counters["boxesAlive"] = static_cast<double>(building.BoxesAlive());
+    state.counters["allocationsPerFrame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["boxesMadePerFrame"] =
+        static_cast<double>(GameManager::GM->statistics.boxesMade) / static_cast<double>(building.session.GetScene().Time().frameCount);
+}
+BENCHMARK(BM_FullBuildingFrame)->Unit(benchmark::kMicrosecond);
+
+// One game hour of that building, as `simulate` runs it.
+void BM_FullBuildingHour(benchmark::State& state) {
+    for (auto _ : state) {
+        FullBuilding building;
+        for (int i = 0; i < 60 * 3600; ++i) {
+            building.Step();
+        }
+        benchmark::DoNotOptimize(GameManager::GM->coins);
+    }
+}
+BENCHMARK(BM_FullBuildingHour)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
