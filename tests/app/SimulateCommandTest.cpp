@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "app/SimulateCommand.h"
+
+namespace {
+
+// The value of one field of the one-line JSON summary.
+double Field(const std::string& json, const std::string& name) {
+    const std::regex pattern("\"" + name + "\":(-?[0-9.eE+-]+)");
+    std::smatch match;
+    if (!std::regex_search(json, match, pattern)) {
+        ADD_FAILURE() << "no field " << name << " in " << json;
+        return 0;
+    }
+    return std::stod(match[1]);
+}
+
+TEST(SimulateCommandTest, TenMinutesOfANewGameShipEveryBoxTheFloorMakes) {
+    std::ostringstream out;
+    std::ostringstream err;
+    SimulateOptions options;
+    options.seconds = 600;
+    ASSERT_EQ(RunSimulateCommand(options, out, err), 0) << err.str();
+    const std::string json = out.str();
+    ASSERT_EQ(json.find('\n'), json.size() - 1) << "one line";
+
+    EXPECT_EQ(Field(json, "frames"), 36000);
+    EXPECT_NEAR(Field(json, "seconds"), 600, 1e-6);
+    // One box every 91 frames on floor 0.
+    EXPECT_NEAR(Field(json, "boxesMade"), 36000 / 91.0, 1);
+    // A truck comes every 5 s of countdown plus its drive and its half-second stop.
+    EXPECT_GT(Field(json, "trucks"), 80);
+    EXPECT_LT(Field(json, "trucks"), 120);
+    // Every coin came from a truck: the boxes shipped, at 49.5 each.
+    const double shipped = Field(json, "boxesStored") - Field(json, "storeBoxes");
+    EXPECT_EQ(Field(json, "coins"), 49.5 * shipped);
+    EXPECT_EQ(Field(json, "exp"), Field(json, "coins"));
+    EXPECT_EQ(Field(json, "openFloors"), 1);
+    EXPECT_GT(Field(json, "rate"), 0);
+}
+
+TEST(SimulateCommandTest, TheSameSeedRunsTheSameGame) {
+    SimulateOptions options;
+    options.seconds = 120;
+    options.seed = 7;
+    std::ostringstream first;
+    std::ostringstream second;
+    std::ostringstream err;
+    RunSimulateCommand(options, first, err);
+    RunSimulateCommand(options, second, err);
+    EXPECT_EQ(Field(first.str(), "coins"), Field(second.str(), "coins"));
+    EXPECT_EQ(Field(first.str(), "boxesMade"), Field(second.str(), "boxesMade"));
+}
+
+}  // namespace
