@@ -102,17 +102,26 @@ void UpdateData::BuildTables(const std::vector<double>& floorCosts, const std::v
     for (int k = 0; k < levelCount; ++k) {
         (*floorSpeed)[static_cast<std::size_t>(k)] = static_cast<float>(k) * -0.0005f + 1.5f;
     }
+    // The powers depend on the level only: computed once, they serve every floor.
+    std::vector<double> earlyCost(levelCount), lateCost(levelCount), earlyPrice(levelCount), latePrice(levelCount);
+    for (int k = 0; k < levelCount; ++k) {
+        const auto level = static_cast<std::size_t>(k);
+        const double early = std::min(k, 19);
+        const double late = std::max(0, k - 19);
+        earlyCost[level] = std::pow(1.2, early);
+        lateCost[level] = std::pow(1.12, late);
+        earlyPrice[level] = std::pow(1.12, early);
+        latePrice[level] = std::pow(1.08, late);
+    }
     for (int i = 0; i < floorCount; ++i) {
         const double baseCost = i == 0 ? 50.0 : floorCosts.at(static_cast<std::size_t>(i - 1));
         const double baseProfit = floorProfits.at(static_cast<std::size_t>(i));
         Update floor;
-        floor.allCostUpdates.assign(levelCount, 0);
-        auto price = std::make_shared<std::vector<double>>(levelCount, 0);
-        for (int k = 0; k < levelCount; ++k) {
-            const double early = std::min(k, 19);
-            const double late = std::max(0, k - 19);
-            floor.allCostUpdates[static_cast<std::size_t>(k)] = baseCost * std::pow(1.2, early) * std::pow(1.12, late);
-            (*price)[static_cast<std::size_t>(k)] = baseProfit * std::pow(1.12, early) * std::pow(1.08, late);
+        floor.allCostUpdates.resize(levelCount);
+        auto price = std::make_shared<std::vector<double>>(levelCount);
+        for (std::size_t k = 0; k < levelCount; ++k) {
+            floor.allCostUpdates[k] = baseCost * earlyCost[k] * lateCost[k];
+            (*price)[k] = baseProfit * earlyPrice[k] * latePrice[k];
         }
         floor.data = {floorSpeed, price};
         floor.glow = static_cast<std::size_t>(i) < floorGlows.size() ? floorGlows[static_cast<std::size_t>(i)] : nullptr;
