@@ -9,6 +9,7 @@
 
 class DebugSavePanel;
 class Image;
+class MoveToCoinsTopPanel;
 class SceneObject;
 class SoundManager;
 class Text;
@@ -47,6 +48,7 @@ public:
     SceneObject* rootFloors = nullptr;
     SceneObject* panelChooseItem = nullptr;
     const Sprite* carForInicUpdatePanel = nullptr;
+    MoveToCoinsTopPanel* rewardPanel = nullptr;
     DebugSavePanel* debugSavePanel = nullptr;
     Image* pressedUpgradeButton = nullptr;
     const Sprite* basicPressedSpriteHudUpgrade = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Task.h"
+#include "platform/TemplateLibrary.h"
 
 class AudioBackend;
 class Clock;
@@ -77,6 +78,7 @@ public:
     Gui& GuiPass() { return gui; }
     AssetLibrary<Sprite>& Sprites() { return sprites; }
     AssetLibrary<AudioClip>& AudioClips() { return audioClips; }
+    TemplateLibrary& Templates() { return templates; }
     PreferenceStore& Preferences() const;
     const Clock& GetClock() const;
     AudioBackend& Audio() const;
@@ -126,6 +128,7 @@ private:
     Gui gui;
     AssetLibrary<Sprite> sprites;
     AssetLibrary<AudioClip> audioClips;
+    TemplateLibrary templates;
     std::unique_ptr<SceneObject> root;
     std::vector<Component*> components;  // in creation order: the order of every hook
     std::vector<RunningTask> tasks;

@@ -8,6 +8,8 @@
 #include "floor/CallUpdate.h"
 #include "floor/CarArrivalTime.h"
 #include "floor/CarBehavior.h"
+#include "floor/FloorsManager.h"
+#include "floor/InicCostEmptyFloor.h"
 #include "floor/MachineryAcceleration.h"
 #include "floor/VerticalAccelerationClick.h"
 #include "floor/WorkerMachineryBehavior.h"
@@ -29,12 +31,17 @@
 #include "platform/Image.h"
 #include "platform/PointerBlocker.h"
 #include "platform/RawImage.h"
+#include "platform/ScrollView.h"
 #include "platform/Scene.h"
 #include "platform/TapArea.h"
 #include "platform/Text.h"
 #include "ui/SoundManager.h"
 #include "ui/Tutorial.h"
+#include "ui/UIChooseProduct.h"
 #include "ui/UIGetBonusCoins.h"
+#include "ui/UIInicializationOneUpdate.h"
+#include "ui/UIMoveScroll.h"
+#include "ui/UISetFloors.h"
 #include "ui/UIUpdateBehavior.h"
 
 using namespace GameLayout;
@@ -52,11 +59,6 @@ constexpr float conveyorEndX = -230.4f;
 constexpr Vec3 liftBottom{-0.44f, -16, 0};
 // Lift units are this many building units; chosen so that the lift's few units span the building.
 constexpr float liftScale = 20;
-
-// The price shown on a locked floor's cover: its coin price, or that price over the video divider.
-std::string CoverPrice(int floorIndex, int divider) {
-    return NumberSystem::Output(UpdateData::FloorCostTable().at(static_cast<std::size_t>(floorIndex - 1)) / divider);
-}
 
 class SceneBuilder {
 public:
@@ -119,6 +121,10 @@ private:
         fill.SetFillAmount(0);
         return fill;
     }
+    void AddLiftTap(SceneObject& shaft) {
+        VerticalAccelerationClick* tap = liftTap;
+        shaft.AddComponent<TapArea>().onPress.push_back([tap] { tap->UpSpeedBoxes(); });
+    }
     MachineryAcceleration& AddAccelerator(SceneObject& machine) {
         auto& accelerator = machine.AddComponent<MachineryAcceleration>();
         accelerator.barVolumeAcceleration = &AddEnergyBar(machine);
@@ -132,7 +138,12 @@ private:
     void BuildFloor(SceneObject& floors, int index);
     void BuildLift(SceneObject& building);
     void BuildLoadingBay(SceneObject& building);
+    // A full-screen panel over the building, hidden until something opens it.
+    SceneObject& Panel(SceneObject& parent, std::string name);
     void BuildPanels(SceneObject& canvas);
+    void BuildScrollArrows(SceneObject& parent, ScrollView& scroll);
+    void BuildUpgradePanel(UIUpdateBehavior& panel, bool floorPanel);
+    void BuildChooser(SceneObject& parent);
     void BuildTemplates();
     void BuildSound();
 
@@ -146,6 +157,8 @@ private:
     Button* deliveryButton = nullptr;
     CarArrivalTime* countdown = nullptr;
     std::vector<SceneObject*> overlays;
+    Tutorial* tutorial = nullptr;
+    VerticalAccelerationClick* liftTap = nullptr;
 };
 
 void ResetRegistry() {
@@ -162,6 +175,8 @@ void ResetRegistry() {
     Lvl::LV = nullptr;
     UpgradeBoosts::UB = nullptr;
     AdsManager::In = nullptr;
+    FloorsManager::In = nullptr;
+    UISetFloors::UIF = nullptr;
 }
 
 void SceneBuilder::Build() {
@@ -173,6 +188,7 @@ void SceneBuilder::Build() {
     // The bootstrap and the level component come first: the level must be created before start-up,
     // which loads the saved game into it.
     bootstrap = &scene.CreateObject("GameManager");
+    tutorial = &scene.CreateObject("Tutorial").AddComponent<Tutorial>();
     BuildTopBar(*canvas);
     gm = &bootstrap->AddComponent<GameManager>();
     BuildPanels(*canvas);
@@ -181,16 +197,23 @@ void SceneBuilder::Build() {
     bootstrap->AddComponent<ProductDataProfit>();
     BuildCatalogues(tables);
 
-    SceneObject& building = Rect(*canvas, "Building", {0, -canvasHeight / 2}, {canvasWidth, 0});
-    SceneObject& floors = Rect(building, "Floors", {0, loadingBayHeight + floorHeight / 2}, {canvasWidth, 0});
+    // The building scrolls: its content's position is its bottom edge, the loading bay at the bottom.
+    SceneObject& view = Rect(*canvas, "BuildingView", {0, 0}, {canvasWidth, canvasHeight});
+    auto& scroll = view.AddComponent<ScrollView>();
+    SceneObject& building = Rect(view, "Content", {0, -canvasHeight / 2}, {0, 0});
+    scroll.content = &building;
+    BuildLoadingBay(building);
+    SceneObject& floorList = Rect(building, "FloorList", {0, loadingBayHeight}, {canvasWidth, 0});
+    SceneObject& floors = Rect(floorList, "Floors", {0, floorHeight / 2}, {canvasWidth, 0});
+    floors.AddComponent<UISetFloors>();
     gm->rootFloors = &floors;
     for (int i = 0; i < floorCount; ++i) {
         BuildFloor(floors, i);
     }
     BuildLift(building);
-    BuildLoadingBay(building);
     saves.carArrivalTime = countdown;
     tables.GlowClock = deliveryButton;
+    BuildScrollArrows(*canvas, scroll);
 
     BuildTemplates();
     BuildSound();
@@ -198,8 +221,9 @@ void SceneBuilder::Build() {
     gm->carForInicUpdatePanel = Picture("Truck", 180, 110);
     gm->basicPressedSpriteHudUpgrade = Picture("BuyButtonPressed");
     gm->pressedNotCoinsSpriteHudUpgrade = Picture("BuyButtonDisabled");
-    gm->tutorial = &scene.CreateObject("Tutorial").AddComponent<Tutorial>();
+    gm->tutorial = tutorial;
     scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+    scene.CreateObject("FloorsManager").AddComponent<FloorsManager>();
 
     // The top bar and the panels were made early for their references; they are drawn over the building.
     for (SceneObject* overlay : overlays) {
@@ -264,6 +288,9 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
                               {canvasWidth, floorHeight});
     // Children in drawing order; the worker machine is third from last and the locked cover second from last.
     auto& wall = AddImage(Rect(floor, "Wall", {0, 0}, floor.size), "Wall0");
+    SceneObject& shaft = Rect(floor, "LiftShaft", {conveyorEndX, 0}, {34, floorHeight});
+    AddImage(shaft, "LiftShaft");
+    AddLiftTap(shaft);
 
     SceneObject& conveyor = Rect(floor, "Conveyor", {-45, conveyorY - 22}, {380, 14});
     AddImage(conveyor, "Conveyor");
@@ -290,7 +317,8 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
 
     SceneObject& boxes = Rect(floor, "Boxes", {0, 0}, {0, 0});
 
-    SceneObject& machineButton = Rect(floor, "WorkerMachine", {196, 82}, {72, 40});
+    // Named "FLOOR" until it first runs and adds its index: the chooser builds the key from that.
+    SceneObject& machineButton = Rect(floor, "FLOOR", {196, 82}, {72, 40});
     AddButton(machineButton, "UpgradeButton");
     AddGlow(machineButton);
     Label(machineButton, "Level", {0, 0}, {72, 40}, "LEVEL 1", 14, cream);
@@ -310,17 +338,22 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     AddImage(cover, "LockedFloor");
     cover.AddComponent<PointerBlocker>();
     Label(cover, "Title", {0, 70}, {300, 34}, "NEW FLOOR", 26, cream);
-    const bool purchasable = index > 0;
+    auto& purchase = cover.AddComponent<InicCostEmptyFloor>();
+    purchase.workerMachineryBehavior = &production;
     SceneObject& buy = Rect(cover, "BuyButton", {-90, -10}, {150, 56});
-    AddButton(buy, "BuyButton").SetInteractable(false);
-    Label(buy, "Price", {14, 0}, {110, 40},
-          purchasable ? CoverPrice(index, 1) : std::string(), 22, cream);
+    buy.SetTag("Simple");
+    Button& coins = AddButton(buy, "BuyButton");
+    coins.SetInteractable(false);
+    coins.onClick.push_back([&purchase, &coins] { purchase.ByFloor(coins); });
+    purchase.textCostFloor = &Label(buy, "Price", {14, 0}, {110, 40}, "", 22, cream);
     AddImage(Rect(buy, "Coin", {-52, 0}, {28, 28}), "Coin");
     AddImage(Rect(buy, "Affordable", {0, 0}, buy.size), "ButtonShine").SetEnabled(false);
     SceneObject& video = Rect(cover, "VideoButton", {90, -10}, {150, 56});
-    AddButton(video, "VideoButton").SetInteractable(false);
-    Label(video, "Price", {14, 0}, {110, 40},
-          purchasable ? CoverPrice(index, 2) : std::string(), 22, cream);
+    video.SetTag("Ads");
+    Button& watch = AddButton(video, "VideoButton");
+    watch.SetInteractable(false);
+    watch.onClick.push_back([&purchase] { purchase.OnClick_UnlockForVideo(); });
+    purchase.textCostAdsFloor = &Label(video, "Price", {14, 0}, {110, 40}, "", 22, cream);
     AddImage(Rect(video, "Play", {-52, 0}, {28, 28}), "VideoIcon");
     AddImage(Rect(video, "Affordable", {0, 0}, video.size), "ButtonShine").SetEnabled(false);
     SceneObject& lock = Rect(cover, "LevelLock", {0, 0}, floor.size);
@@ -332,14 +365,8 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
 }
 
 void SceneBuilder::BuildLift(SceneObject& building) {
-    const float storeY = loadingBayHeight - 60;
-    const float top = loadingBayHeight + floorHeight * floorCount;
-    SceneObject& shaft = Rect(building, "LiftShaft", {conveyorEndX, (storeY + top) / 2}, {34, top - storeY});
-    AddImage(shaft, "LiftShaft");
-    auto& liftTap = shaft.AddComponent<VerticalAccelerationClick>();
-    shaft.AddComponent<TapArea>().onPress.push_back([&liftTap] { liftTap.UpSpeedBoxes(); });
-
     // The lift carries the boxes and nothing else: a tap speeds up every child.
+    const float storeY = loadingBayHeight - 60;
     SceneObject& lift = Rect(building, "Lift", {0, 0}, {0, 0});
     lift.localScale = {liftScale, liftScale, 1};
     lift.localPosition = {conveyorEndX - liftBottom.x * liftScale, storeY - liftBottom.y * liftScale, 0};
@@ -349,6 +376,10 @@ void SceneBuilder::BuildLift(SceneObject& building) {
 void SceneBuilder::BuildLoadingBay(SceneObject& building) {
     SceneObject& bay = Rect(building, "LoadingBay", {0, loadingBayHeight / 2}, {canvasWidth, loadingBayHeight});
     AddImage(bay, "LoadingBay");
+    SceneObject& shaft = Rect(bay, "LiftShaft", {conveyorEndX, 35}, {34, 110});
+    AddImage(shaft, "LiftShaft");
+    liftTap = &shaft.AddComponent<VerticalAccelerationClick>();
+    AddLiftTap(shaft);
 
     SceneObject& store = Rect(bay, "Store", {-180, 20}, {110, 90});
     AddImage(store, "Store");
@@ -381,6 +412,7 @@ void SceneBuilder::BuildLoadingBay(SceneObject& building) {
     AddGlow(sign);
     Label(sign, "Level", {0, -16}, {110, 24}, "LEVEL 1", 14, cream);
     sign.AddComponent<CallUpdate>().panelUpdate = deliveryPanel;
+    sign.AddComponent<UIInicializationOneUpdate>();
     SceneObject& clock = Rect(sign, "Countdown", {0, 10}, {110, 28});
     countdown = &clock.AddComponent<CarArrivalTime>();
     countdown->countdownText = &AddText(clock, "5", 22, cream);
@@ -389,50 +421,57 @@ void SceneBuilder::BuildLoadingBay(SceneObject& building) {
     truck.carArrivalTime = countdown;
 }
 
+SceneObject& SceneBuilder::Panel(SceneObject& parent, std::string name) {
+    SceneObject& root = Rect(parent, std::move(name), {0, 0}, {canvasWidth, canvasHeight});
+    root.SetActive(false);
+    overlays.push_back(&root);
+    AddImage(root, "PanelShade");
+    root.AddComponent<PointerBlocker>();
+    return root;
+}
+
 void SceneBuilder::BuildPanels(SceneObject& parent) {
-    const auto panel = [&](std::string name, std::string tag) -> UIUpdateBehavior& {
-        SceneObject& root = Rect(parent, std::move(name), {0, 0}, {canvasWidth, canvasHeight});
+    const auto upgradePanel = [&](std::string name, std::string tag, bool forFloors) -> UIUpdateBehavior& {
+        SceneObject& root = Panel(parent, std::move(name));
         root.SetTag(std::move(tag));
-        root.SetActive(false);
-        overlays.push_back(&root);
-        AddImage(root, "PanelShade");
-        root.AddComponent<PointerBlocker>();
         auto& upgrade = root.AddComponent<UIUpdateBehavior>();
         upgrade.panelUpdate = &root;
-        upgrade.productImage = &AddImage(Rect(root, "Product", {0, 150}, {120, 120}), "0");
+        BuildUpgradePanel(upgrade, forFloors);
         return upgrade;
     };
-    floorPanel = &panel("PanelUpdateFloor", "UpdateFloor");
-    deliveryPanel = &panel("PanelUpdateDelivery", "UpdateDelivery");
+    floorPanel = &upgradePanel("PanelUpdateFloor", "UpdateFloor", true);
+    deliveryPanel = &upgradePanel("PanelUpdateDelivery", "UpdateDelivery", false);
     gm->uiUpdateBehavior = floorPanel;
 
-    const auto bonusPanel = [&](std::string name, std::string title) -> SceneObject& {
-        SceneObject& root = Rect(parent, std::move(name), {0, 0}, {canvasWidth, canvasHeight});
-        root.SetActive(false);
-        overlays.push_back(&root);
-        AddImage(root, "PanelShade");
-        root.AddComponent<PointerBlocker>();
+    const auto bonusPanel = [&](std::string name, std::string title, VideoType video) -> SceneObject& {
+        SceneObject& root = Panel(parent, std::move(name));
+        SceneObject& card = Rect(root, "Card", {0, 0}, {400, 380});
+        AddImage(card, "PanelCard");
         auto& bonus = root.AddComponent<UIGetBonusCoins>();
-        Text& heading = Label(root, "Title", {0, 120}, {400, 50}, std::move(title), 36, cream);
-        SceneObject& free = Rect(root, "FreeButton", {-100, -80}, {170, 64});
+        Text& heading = Label(card, "Title", {0, 130}, {380, 50}, std::move(title), 34, cream);
+        AddImage(Rect(card, "Coins", {0, 40}, {110, 110}), "CoinPile");
+        SceneObject& free = Rect(card, "FreeButton", {-95, -110}, {170, 70});
         free.SetTag("Simple");
-        AddButton(free, "BuyButton");
-        bonus.freeButton = &Label(free, "Amount", {0, 0}, {160, 44}, "0", 24, cream);
-        SceneObject& ads = Rect(root, "VideoButton", {100, -80}, {170, 64});
-        ads.SetTag("Ads");
-        AddButton(ads, "VideoButton");
-        bonus.adsButton = &Label(ads, "Amount", {0, 0}, {160, 44}, "0", 24, cream);
+        Button& freeButton = AddButton(free, "BuyButton");
+        freeButton.onClick.push_back([&bonus, &freeButton] { bonus.GetBonusCoins(freeButton); });
+        bonus.freeButton = &Label(free, "Amount", {0, 0}, {160, 44}, "0", 26, cream);
+        // The video button asks for a video; it pays through the reward panel once one was watched,
+        // and the free amount stays on offer meanwhile.
+        SceneObject& ads = Rect(card, "VideoButton", {95, -110}, {170, 70});
+        AddButton(ads, "VideoButton").onClick.push_back([video] { AdsManager::In->ShowRewardedVideo(video); });
+        AddImage(Rect(ads, "Play", {-62, 0}, {28, 28}), "VideoIcon");
+        bonus.adsButton = &Label(ads, "Amount", {12, 0}, {140, 44}, "0", 26, cream);
         if (root.Name() != "PanelOfflineEarnings") {
             bonus.upLvl = &heading;
         }
         return root;
     };
-    level->panelBonusLvlUp = &bonusPanel("PanelBonusLvlUp", "LEVEL UP!");
-    gm->panelOfflineEarnings = &bonusPanel("PanelOfflineEarnings", "WELCOME BACK!");
+    level->panelBonusLvlUp = &bonusPanel("PanelBonusLvlUp", "LEVEL UP!", VideoType::LevelUp);
+    gm->panelOfflineEarnings = &bonusPanel("PanelOfflineEarnings", "WELCOME BACK!", VideoType::OfflineEarnings);
 
-    SceneObject& debug = Rect(parent, "DebugSavePanel", {0, 0}, {canvasWidth, canvasHeight});
-    debug.SetActive(false);
-    overlays.push_back(&debug);
+    BuildChooser(parent);
+
+    SceneObject& debug = Panel(parent, "DebugSavePanel");
     debug.AddComponent<UIFixSizeDebugSavePanel>();
     auto& slots = debug.AddComponent<DebugSavePanel>();
     slots.save1 = &Label(debug, "Save1", {0, 240}, {460, 100}, "", 14, cream);
@@ -440,6 +479,118 @@ void SceneBuilder::BuildPanels(SceneObject& parent) {
     slots.save3 = &Label(debug, "Save3", {0, 0}, {460, 100}, "", 14, cream);
     slots.save4 = &Label(debug, "Save4", {0, -120}, {460, 100}, "", 14, cream);
     gm->debugSavePanel = &slots;
+}
+
+void SceneBuilder::BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors) {
+    SceneObject& card = Rect(*panel.panelUpdate, "Card", {0, -40}, {440, 560});
+    AddImage(card, "PanelCard");
+    panel._name = &Label(card, "Title", {0, 240}, {400, 50}, "", 34, cream);
+    panel.productImage = &AddImage(Rect(card, "Product", {-140, 150}, {100, 100}), "0");
+    Label(card, "LevelCaption", {60, 175}, {200, 30}, "LEVEL", 20, gold);
+    panel.currentLvl = &Label(card, "Level", {60, 135}, {200, 50}, "1", 40, cream);
+
+    const int rows = forFloors ? 2 : 1;
+    for (int row = 0; row < rows; ++row) {
+        const float y = 50 - 70.0f * static_cast<float>(row);
+        SceneObject& line = Rect(card, "Row" + std::to_string(row), {0, y}, {400, 60});
+        AddImage(line, "RowBack");
+        panel.description.push_back(&Label(line, "Description", {-80, 12}, {230, 28}, "", 18, gold, TextAlignment::Left));
+        panel.currentData.push_back(&Label(line, "CurrentValue", {-80, -14}, {230, 28}, "", 22, cream, TextAlignment::Left));
+        AddImage(Rect(line, "Arrow", {70, -14}, {26, 20}), "ArrowRight");
+        panel.nextData.push_back(&Label(line, "NextValue", {140, -14}, {110, 28}, "", 22, {0.55f, 1, 0.45f, 1}));
+    }
+
+    // The multiplier buttons are named by their multiplier; "0" is MAX.
+    const char* multipliers[] = {"1", "10", "100", "0"};
+    const char* captions[] = {"x1", "x10", "x100", "MAX"};
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& choice = Rect(card, multipliers[i], {-150 + 100.0f * static_cast<float>(i), -100}, {86, 50});
+        auto& image = AddImage(choice, "MultiplierButton");
+        choice.AddComponent<Button>().onClick.push_back([&panel, &image] { panel.UIChangeMultiplier(&image); });
+        Label(choice, "Caption", {0, 0}, {80, 40}, captions[i], 22, ink);
+        if (i == 0) {
+            panel.currentUIImageMuliplier = &image;
+        }
+    }
+
+    SceneObject& buy = Rect(card, "BuyButton", {0, -190}, {260, 80});
+    panel.updateButton = &AddButton(buy, "BuyButton");
+    panel.updateButton->onClick.push_back([&panel] { panel.ChangeUpdate(); });
+    buy.AddComponent<AudioSource>().clip = scene.AudioClips().Add({"PurchaseClick"});
+    AddImage(Rect(buy, "Coin", {-95, 0}, {34, 34}), "Coin");
+    panel.cost = &Label(buy, "Cost", {15, 0}, {200, 50}, "0", 30, cream);
+
+    SceneObject& close = Rect(card, "Close", {195, 255}, {52, 52});
+    AddButton(close, "CloseButton").onClick.push_back([&panel] { panel.UICancelUpdate(); });
+}
+
+void SceneBuilder::BuildChooser(SceneObject& parent) {
+    SceneObject& root = Panel(parent, "PanelChooseItem");
+    auto& chooser = root.AddComponent<UIChooseProduct>();
+    gm->panelChooseItem = &root;
+    SceneObject& card = Rect(root, "Card", {0, -20}, {460, 640});
+    AddImage(card, "PanelCard");
+    Label(card, "Title", {0, 285}, {420, 46}, "NEW FLOOR", 32, cream);
+
+    const char* tabs[] = {"PRODUCT", "WORKER", "WALL"};
+    for (int tab = 0; tab < 3; ++tab) {
+        SceneObject& header = Rect(card, std::string("Tab") + tabs[tab], {-145 + 145.0f * static_cast<float>(tab), 225}, {136, 50});
+        chooser.pressedUI.push_back(Picture(std::string("TabPressed") + std::to_string(tab)));
+        chooser.simpleUI.push_back(Picture(std::string("Tab") + std::to_string(tab)));
+        auto& image = AddImage(header, "Tab" + std::to_string(tab));
+        image.sprite = tab == 0 ? chooser.pressedUI.back() : chooser.simpleUI.back();
+        chooser.topSelectedUI.push_back(&image);
+        Label(header, "Caption", {0, 0}, {130, 40}, tabs[tab], 20, cream);
+    }
+    chooser.imageChoiceBottom = {Picture("Coin"), Picture("SpeedIcon"), Picture("MoodIcon")};
+
+    for (int slot = 0; slot < 6; ++slot) {
+        const float x = -145 + 145.0f * static_cast<float>(slot % 3);
+        const float y = 100 - 190.0f * static_cast<float>(slot / 3);
+        SceneObject& cell = Rect(card, "Slot" + std::to_string(slot), {x, y}, {132, 176});
+        AddImage(cell, "SlotBack");
+        SceneObject& pictureObject = Rect(cell, "Picture", {0, 22}, {100, 100});
+        auto& picture = AddImage(pictureObject, "0");
+        pictureObject.AddComponent<Button>().onClick.push_back([&chooser, &picture] { chooser.ChooseProduct(&picture); });
+        chooser.productSelection.push_back(&picture);
+        chooser.nameChoiceText.push_back(&Label(cell, "Title", {0, -46}, {124, 24}, "PROFIT:", 16, gold));
+        chooser.imageBottom.push_back(&AddImage(Rect(cell, "Icon", {-44, -70}, {22, 22}), "Coin"));
+        chooser.textValueBottom.push_back(&Label(cell, "Value", {12, -70}, {100, 26}, "", 20, cream));
+    }
+
+    SceneObject& previous = Rect(card, "Previous", {-130, -270}, {150, 64});
+    AddButton(previous, "NavButton").onClick.push_back([&chooser] { chooser.SwitchChoice(-1); });
+    Label(previous, "Caption", {0, 0}, {140, 44}, "BACK", 24, cream);
+    previous.SetActive(false);
+    SceneObject& next = Rect(card, "Next", {130, -270}, {150, 64});
+    AddButton(next, "NavButton").onClick.push_back([&chooser] { chooser.SwitchChoice(1); });
+    Label(next, "Caption", {0, 0}, {140, 44}, "NEXT", 24, cream);
+    SceneObject& done = Rect(card, "DONE", {130, -270}, {150, 64});
+    AddButton(done, "BuyButton").onClick.push_back([&chooser] { chooser.FinishChoice(); });
+    Label(done, "Caption", {0, 0}, {140, 44}, "DONE", 24, cream);
+    done.SetActive(false);
+    chooser.buttonPrevious = &previous;
+    chooser.buttonNext = &next;
+    chooser.buttonDone = &done;
+
+    const Sprite* tick = Picture("Daw", 48, 48);
+    scene.Templates().Add(ObjectTemplate("Daw", [tick](SceneObject& mark) {
+        mark.localPosition = {36, 36, 0};
+        mark.size = {44, 44};
+        mark.AddComponent<Image>().sprite = tick;
+    }));
+}
+
+void SceneBuilder::BuildScrollArrows(SceneObject& parent, ScrollView& scroll) {
+    SceneObject& arrows = Rect(parent, "ScrollArrows", {206, 0}, {56, 200});
+    overlays.insert(overlays.begin(), &arrows);
+    auto& mover = arrows.AddComponent<UIMoveScroll>();
+    SceneObject& up = Rect(arrows, "Up", {0, 60}, {52, 52});
+    AddButton(up, "ArrowUp").onClick.push_back([&mover] { mover.MoveScroll(1); });
+    SceneObject& down = Rect(arrows, "Down", {0, -60}, {52, 52});
+    AddButton(down, "ArrowDown").onClick.push_back([&mover] { mover.MoveScroll(0); });
+    tutorial->arrowsButtonsScroll = &arrows;
+    tutorial->scrollGame = &scroll;
 }
 
 void SceneBuilder::BuildTemplates() {

@@ -2,6 +2,9 @@
 
 #include "platform/Component.h"
 
+class SceneObject;
+class ScrollView;
+
 // The tutorial's steps, stored under "TutorialStep" by their values.
 enum class Step { Welcome = 0, ChoiceTypeFloor = 1, AvailableUpgradeFloor = 2, ButtonUpgradeFloor = 3, LvlUp = 4, FinishTutorial = 5 };
 
@@ -13,6 +16,10 @@ public:
 
     Step currentStep = Step::Welcome;
     bool finished = false;
+    SceneObject* arrowsButtonsScroll = nullptr;
+    ScrollView* scrollGame = nullptr;
+    // Show the offline-earnings panel on return once the tutorial is finished (a setting of the scene).
+    bool openPanelEarnings = false;
 
     // Shows the hint of the current step.
     void LaunchStep() {}

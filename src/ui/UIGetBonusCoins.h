@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 
+class Button;
 class Text;
 
 // The bonus panel of level-ups and offline earnings: a free amount, or twice as much after a video.
@@ -12,6 +13,10 @@ public:
     Text* upLvl = nullptr;  // the title; the offline-earnings panel has none
     double freeCoins = 0;
     double adsCoins = 0;
+
+    // Both buttons' handler: "Simple" opens the reward panel with the free amount, "Ads" pays the
+    // doubled amount at once; the panel closes either way.
+    void GetBonusCoins(Button& button);
 
 protected:
     void OnShown() override;

@@ -1,29 +1,62 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
+#include "game/UpdateData.h"
 #include "platform/Component.h"
 
+class Button;
 class Image;
 class SceneObject;
+class Text;
 
-// The upgrade panel. For now it holds the panel's root and answers the wallet's and the truck's
-// refresh calls; buying comes with the panel itself.
+// The upgrade panel: shows an upgrade's current and next values, buys 1, 10, 100 or as many
+// levels as the balance allows (MAX), and counts the values up after a purchase. There is one
+// panel for the floors (tagged "UpdateFloor") and one for the trucks (tagged "UpdateDelivery").
 class UIUpdateBehavior : public Component {
 public:
     static inline UIUpdateBehavior* UB = nullptr;
 
-    SceneObject* panelUpdate = nullptr;
-    Image* currentUIImageMuliplier = nullptr;
+    std::vector<Text*> description;
+    std::vector<Text*> currentData;
+    std::vector<Text*> nextData;
+    Text* cost = nullptr;
+    Button* updateButton = nullptr;
     std::string nameUpdate;
-    Image* productImage = nullptr;
+    double costUpdate = 0;
+    UpdateData::Update* selectedUpdate = nullptr;
+    SceneObject* panelUpdate = nullptr;
+    Text* currentLvl = nullptr;
     SceneObject* objectUpdate = nullptr;
+    int amountLevels = 1;
+    double costSum = 0;
+    Image* currentUIImageMuliplier = nullptr;
+    Text* _name = nullptr;
+    Image* productImage = nullptr;
+    std::array<double, 2> previousData{};
+    bool animateData = false;
 
     // Fills the panel for the upgrade named by nameUpdate.
-    void OpenUpdate() {}
+    void OpenUpdate();
+    // The multiplier buttons' handler: their object names "1", "10", "100" and "0" (MAX) are the multiplier.
+    void UIChangeMultiplier(Image* image);
+    void RefreshPanel();
+    void ShowMaxOnNextData();
+    // The buy button follows the balance.
+    void CheckEnoughMoney();
+    // The buy button's handler.
+    void ChangeUpdate();
+    // The close control's handler.
+    void UICancelUpdate();
 
-    // Sets the buy button's state from the balance.
-    void CheckEnoughMoney() {}
-    // Re-evaluates the pending purchase for the selected multiplier.
-    void UIChangeMultiplier(Image*) {}
+protected:
+    void OnCreate() override;
+
+private:
+    void Destroy();
+    void DelayStartLvlStepTutorial();
+    // Row 0 is a waiting time; the panel shows it as a speed in percent of the first level's.
+    double SpeedPercent(double seconds) const;
 };

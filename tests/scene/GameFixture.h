@@ -41,6 +41,24 @@ protected:
         return *object;
     }
     void Tap(std::string_view name) { pointer->TapObject(Find(name)); }
+    // Walks the design chooser's tabs and presses DONE, as a player in a hurry does.
+    void FinishChooser() {
+        SceneObject& chooser = Find("PanelChooseItem");
+        if (!chooser.ActiveInHierarchy()) {
+            return;
+        }
+        Tap("Next");
+        Tap("Next");
+        Tap("DONE");
+        RunFrames(2);
+    }
+    // A new game with its first floor designed and running.
+    void StartGameWithFirstFloor(std::uint64_t seed = 1) {
+        StartGame(seed);
+        RunFrames(1);
+        FinishChooser();
+        RunFrames(1);
+    }
 
     MemoryPreferenceStore preferences;
     ManualClock clock{LocalDateTime::FromLocalCivil({2026, 6, 1, 12, 0, 0}, 7200)};

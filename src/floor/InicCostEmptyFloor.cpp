@@ -1,0 +1,54 @@
+#include "floor/InicCostEmptyFloor.h"
+
+#include "floor/FloorsManager.h"
+#include "floor/WorkerMachineryBehavior.h"
+#include "format/NumberSystem.h"
+#include "game/GameManager.h"
+#include "game/Income.h"
+#include "game/UpdateData.h"
+#include "monetisation/AdsManager.h"
+#include "platform/Button.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "ui/SoundManager.h"
+#include "ui/UIChooseProduct.h"
+
+void InicCostEmptyFloor::OnFirstActive() {
+    const int floor = Object().Parent()->SiblingIndex();
+    if (floor == 0) {
+        return;  // the first floor opens free with a new game
+    }
+    const UpdateData& tables = *UpdateData::UD;
+    costFloor = tables.costsFloors.at(static_cast<std::size_t>(floor - 1));
+    textCostFloor->text = NumberSystem::Output(costFloor);
+    costFloorAds = costFloor / tables.adsFloorDivider;
+    textCostAdsFloor->text = NumberSystem::Output(costFloorAds);
+}
+
+void InicCostEmptyFloor::ByFloor(Button& button) {
+    GameManager& gm = *GameManager::GM;
+    const std::string& means = button.Object().Tag();
+    if (means == "Simple") {
+        Income::I->ChangeCoins(-costFloor);
+        if (gm.openFloors > 2 && AdsManager::In) {
+            AdsManager::In->ShowInterstitialAds();
+        }
+    }
+    if (means == "Ads") {
+        Income::I->ChangeCoins(-costFloorAds);
+    }
+    gm.panelChooseItem->GetComponent<UIChooseProduct>()->workerMachineryBehavior = workerMachineryBehavior;
+    gm.panelChooseItem->SetActive(true);
+    SoundManager::Instance->PlaySound(Sounds::OpenPanel);
+    StartTask(Wait());
+}
+
+void InicCostEmptyFloor::OnClick_UnlockForVideo() { FloorsManager::In->ShowVideo(*this); }
+
+Task InicCostEmptyFloor::Wait() {
+    while (GameManager::GM->panelChooseItem->ActiveInHierarchy()) {
+        co_await WaitSeconds(0.01);
+    }
+    workerMachineryBehavior->SetEnabled(true);
+    Object().SetActive(false);
+}

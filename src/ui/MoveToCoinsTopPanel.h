@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/ObjectTemplate.h"
+
+class Button;
+class Image;
+class SceneObject;
+class Text;
+
+// The reward panel: shows an amount; collecting it flies a coin to the coin counter, fades the
+// panel, then pays the amount and counts the counter up, and closes.
+class MoveToCoinsTopPanel : public Component {
+public:
+    SceneObject* pointFly = nullptr;          // where the coin flies to (its local position)
+    SceneObject* startFlyPoint = nullptr;     // where it starts (its local position)
+    SceneObject* imageCoinIncrease = nullptr;  // the top bar's coin icon, which bounces
+    Image* panelReward = nullptr;             // the dimmed backdrop; its parent is the whole panel
+    Button* buttonClosePanelReward = nullptr;  // collect
+    Text* bottomText = nullptr;                // the amount
+    SceneObject* parentForFly = nullptr;       // where the flying coin is placed
+    double rewardCoins = 0;                    // the amount to pay
+    // The recipe of this component's object, a coin: the copy that flies is made from it.
+    ObjectTemplate coinTemplate;
+
+    void OpenRewardPanel(double amount);
+    // The collect button's handler.
+    void CallAnimationClose();
+    // When the coin lands: the wallet is paid at once while its counter counts up to the new balance.
+    void PayReward();
+    void ResetRewardPanel();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Component.h"
+
+// Writes the level of the upgrade named like its object on the button's label, once.
+class UIInicializationOneUpdate : public Component {
+protected:
+    void OnFirstActive() override;
+};
