@@ -144,6 +144,7 @@ private:
     void BuildScrollArrows(SceneObject& parent, ScrollView& scroll);
     void BuildUpgradePanel(UIUpdateBehavior& panel, bool floorPanel);
     void BuildChooser(SceneObject& parent);
+    void BuildTutorialHints(SceneObject& parent);
     void BuildTemplates();
     void BuildSound();
 
@@ -470,6 +471,7 @@ void SceneBuilder::BuildPanels(SceneObject& parent) {
     gm->panelOfflineEarnings = &bonusPanel("PanelOfflineEarnings", "WELCOME BACK!", VideoType::OfflineEarnings);
 
     BuildChooser(parent);
+    BuildTutorialHints(parent);
 
     SceneObject& debug = Panel(parent, "DebugSavePanel");
     debug.AddComponent<UIFixSizeDebugSavePanel>();
@@ -535,7 +537,8 @@ void SceneBuilder::BuildChooser(SceneObject& parent) {
     const char* tabs[] = {"PRODUCT", "WORKER", "WALL"};
     for (int tab = 0; tab < 3; ++tab) {
         SceneObject& header = Rect(card, std::string("Tab") + tabs[tab], {-145 + 145.0f * static_cast<float>(tab), 225}, {136, 50});
-        chooser.pressedUI.push_back(Picture(std::string("TabPressed") + std::to_string(tab)));
+        // The tutorial reads a header as open when its sprite's name says "pressed".
+        chooser.pressedUI.push_back(Picture("Tab" + std::to_string(tab) + "_pressed"));
         chooser.simpleUI.push_back(Picture(std::string("Tab") + std::to_string(tab)));
         auto& image = AddImage(header, "Tab" + std::to_string(tab));
         image.sprite = tab == 0 ? chooser.pressedUI.back() : chooser.simpleUI.back();
@@ -563,7 +566,13 @@ void SceneBuilder::BuildChooser(SceneObject& parent) {
     Label(previous, "Caption", {0, 0}, {140, 44}, "BACK", 24, cream);
     previous.SetActive(false);
     SceneObject& next = Rect(card, "Next", {130, -270}, {150, 64});
-    AddButton(next, "NavButton").onClick.push_back([&chooser] { chooser.SwitchChoice(1); });
+    Tutorial* guide = tutorial;
+    AddButton(next, "NavButton").onClick.push_back([&chooser, guide] {
+        chooser.SwitchChoice(1);
+        if (!guide->finished) {
+            guide->OnClick_Next_ShowStepDescriptionAndSendFBEvent();
+        }
+    });
     Label(next, "Caption", {0, 0}, {140, 44}, "NEXT", 24, cream);
     SceneObject& done = Rect(card, "DONE", {130, -270}, {150, 64});
     AddButton(done, "BuyButton").onClick.push_back([&chooser] { chooser.FinishChoice(); });
@@ -572,6 +581,9 @@ void SceneBuilder::BuildChooser(SceneObject& parent) {
     chooser.buttonPrevious = &previous;
     chooser.buttonNext = &next;
     chooser.buttonDone = &done;
+    tutorial->selectItemImg = chooser.topSelectedUI[0];
+    tutorial->selectWorkerImg = chooser.topSelectedUI[1];
+    tutorial->selectWallsImg = chooser.topSelectedUI[2];
 
     const Sprite* tick = Picture("Daw", 48, 48);
     scene.Templates().Add(ObjectTemplate("Daw", [tick](SceneObject& mark) {
@@ -579,6 +591,53 @@ void SceneBuilder::BuildChooser(SceneObject& parent) {
         mark.size = {44, 44};
         mark.AddComponent<Image>().sprite = tick;
     }));
+}
+
+void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
+    // A hint: a pointing hand and a short text over whatever the player should press; it takes no taps.
+    const auto hint = [&](std::string name, Vec2 bubble, std::string text, Vec2 hand) -> SceneObject& {
+        SceneObject& root = Rect(parent, std::move(name), {0, 0}, {0, 0});
+        root.SetActive(false);
+        overlays.push_back(&root);
+        SceneObject& balloon = Rect(root, "Bubble", bubble, {360, 64});
+        AddImage(balloon, "HintBubble");
+        Label(balloon, "Text", {0, 0}, {340, 56}, std::move(text), 20, ink);
+        SceneObject& finger = Rect(root, "Hand", hand, {56, 64});
+        AddImage(finger, "Hand");
+        finger.AddComponent<Animator>().Play("Point");
+        return root;
+    };
+
+    SceneObject& welcome = Rect(parent, "HintWelcome", {0, 0}, {canvasWidth, canvasHeight});
+    welcome.SetActive(false);
+    overlays.push_back(&welcome);
+    AddImage(welcome, "PanelShade");
+    welcome.AddComponent<PointerBlocker>();
+    SceneObject& card = Rect(welcome, "Card", {0, 20}, {400, 360});
+    AddImage(card, "PanelCard");
+    Label(card, "Title", {0, 120}, {380, 50}, "WELCOME!", 36, cream);
+    Label(card, "Text", {0, 30}, {360, 110}, "Your building makes boxes and the truck pays for them. Let's open your first floor.",
+          20, cream);
+    SceneObject& go = Rect(card, "WelcomeButton", {0, -110}, {200, 70});
+    Tutorial* guide = tutorial;
+    AddButton(go, "BuyButton").onClick.push_back([guide] {
+        guide->CheckFinishStep();
+        guide->LaunchStep();
+    });
+    Label(go, "Caption", {0, 0}, {190, 50}, "LET'S GO", 26, cream);
+
+    SceneObject& choose = hint("HintChooser", {0, 345}, "Pick a product for your first floor", {-120, 60});
+    tutorial->stepDescriptionText = choose.Child(0)->Child(0)->GetComponent<Text>();
+    tutorial->fingerAnimation = choose.Child(1);
+    tutorial->fingerAnimation->SetActive(false);
+
+    tutorial->ObjectStep = {&welcome,
+                            &choose,
+                            &hint("HintUpgradeReady", {0, 160}, "An upgrade is ready! Tap your floor's button", {175, 45}),
+                            &hint("HintBuyButton", {0, 120}, "Buy it: your floor makes more", {70, -255}),
+                            &hint("HintLevelUp", {0, 300}, "Level up! Tap to take your bonus", {190, 340}),
+                            &Rect(parent, "HintDone", {0, 0}, {0, 0})};
+    tutorial->ObjectStep[5]->SetActive(false);
 }
 
 void SceneBuilder::BuildScrollArrows(SceneObject& parent, ScrollView& scroll) {

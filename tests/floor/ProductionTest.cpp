@@ -56,6 +56,7 @@ TEST_F(ProductionTest, FloorZeroMakesABoxEveryLevelIntervalRoundedUpToWholeFrame
 }
 
 TEST_F(ProductionTest, DoubleTimeScaleDoublesProduction) {
+    RunFrames(1);  // the tutorial settles the time scale when it starts
     GetScene().SetTimeScale(2);
     for (std::int64_t gap : ProductionGaps(5)) {
         EXPECT_EQ(gap, 45) << "1.5 s in frames of 1/30 s of game time";

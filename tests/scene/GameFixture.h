@@ -41,8 +41,15 @@ protected:
         return *object;
     }
     void Tap(std::string_view name) { pointer->TapObject(Find(name)); }
+    // Closes the welcome as a new player does.
+    void CloseWelcome() {
+        if (SceneObject* welcome = GetScene().FindObject("HintWelcome"); welcome && welcome->ActiveInHierarchy()) {
+            Tap("WelcomeButton");
+        }
+    }
     // Walks the design chooser's tabs and presses DONE, as a player in a hurry does.
     void FinishChooser() {
+        CloseWelcome();
         SceneObject& chooser = Find("PanelChooseItem");
         if (!chooser.ActiveInHierarchy()) {
             return;

@@ -1,0 +1,112 @@
+#include "ui/Tutorial.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/GameManager.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/ScrollView.h"
+#include "platform/Text.h"
+#include "ui/UIUpdateBehavior.h"
+
+namespace {
+constexpr int lastStep = static_cast<int>(Step::FinishTutorial);
+
+bool SpriteSaysPressed(const Image* image) {
+    return image && image->sprite && image->sprite->name.find("pressed") != std::string::npos;
+}
+}  // namespace
+
+void Tutorial::OnCreate() { RegisterCall("ActiveFinger", [this] { ActiveFinger(); }); }
+
+void Tutorial::OnFirstActive() {
+    int stored = GetScene().Preferences().GetInt("TutorialStep");
+    if (stored < 0 || stored > lastStep) {
+        Log::Warning("TutorialStep " + std::to_string(stored) + " is no step: the tutorial starts over");
+        stored = 0;
+    }
+    // A returning player with a floor skips the first steps.
+    if (GameManager::GM->openFloors > 0 && stored != lastStep) {
+        stored = static_cast<int>(Step::ButtonUpgradeFloor);
+    }
+    currentStep = static_cast<Step>(stored);
+    ApplyStepState();
+    finished = currentStep == Step::FinishTutorial;
+    if (finished && openPanelEarnings && GameManager::GM->panelOfflineEarnings) {
+        GameManager::GM->panelOfflineEarnings->SetActive(true);
+    }
+}
+
+void Tutorial::ApplyStepState() {
+    if (currentStep == Step::Welcome) {
+        LaunchStep();
+    } else {
+        GetScene().SetTimeScale(1);
+    }
+    scrollAllowed = currentStep > Step::ButtonUpgradeFloor;
+    if (scrollGame) {
+        scrollGame->SetEnabled(scrollAllowed);
+    }
+    if (arrowsButtonsScroll) {
+        arrowsButtonsScroll->SetActive(scrollAllowed);
+    }
+}
+
+bool Tutorial::HintShown() const {
+    const SceneObject* hint = ObjectStep.at(static_cast<std::size_t>(currentStep));
+    return hint && hint->ActiveSelf();
+}
+
+void Tutorial::LaunchStep() {
+    if (SceneObject* hint = ObjectStep.at(static_cast<std::size_t>(currentStep))) {
+        hint->SetActive(true);
+    }
+    const UIUpdateBehavior* panel = UIUpdateBehavior::UB;
+    // The player already opened a floor's panel: step on to its buy button at once.
+    if (currentStep == Step::AvailableUpgradeFloor && panel && panel->panelUpdate &&
+        panel->panelUpdate->ActiveInHierarchy() && panel->panelUpdate->Tag() == "UpdateFloor") {
+        CheckFinishStep();
+        LaunchStep();
+    }
+}
+
+void Tutorial::CheckFinishStep() {
+    if (!HintShown()) {
+        return;
+    }
+    ObjectStep.at(static_cast<std::size_t>(currentStep))->SetActive(false);
+    if (currentStep == Step::Welcome) {
+        Invoke("ActiveFinger", 3);
+    }
+    currentStep = static_cast<Step>(static_cast<int>(currentStep) + 1);
+    finished = currentStep == Step::FinishTutorial;
+    GetScene().Preferences().SetInt("TutorialStep", static_cast<int>(currentStep));
+    ApplyStepState();
+}
+
+void Tutorial::OnClick_Next_ShowStepDescriptionAndSendFBEvent() {
+    if (currentStep != Step::ChoiceTypeFloor) {
+        return;
+    }
+    if (SpriteSaysPressed(selectWorkerImg)) {
+        fingerAnimation->SetActive(false);
+        stepDescriptionText->text = "Good pick. Hire a worker";
+        Invoke("ActiveFinger", 3);
+    }
+    if (SpriteSaysPressed(selectWallsImg)) {
+        fingerAnimation->SetActive(false);
+        fingerAnimation->localPosition = {0, fingerAnimation->localPosition.y, 0};
+        stepDescriptionText->text = "Choose a design. Press DONE when you are ready.";
+        Invoke("ActiveFinger", 3);
+    }
+}
+
+void Tutorial::ActiveFinger() {
+    if (fingerAnimation) {
+        fingerAnimation->SetActive(true);
+    }
+}
