@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "format/ReferenceGeneral.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -29,29 +31,6 @@ private:
 
 // ---- A straightforward reference: the table walk written out literally. ----
 
-// .NET's "G15" through std::to_chars only (no fast paths).
-std::string ReferenceGeneral(double value, char separator) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    if (value == 0) {
-        return "0";
-    }
-    char buffer[64];
-    char* last = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
-    std::string text(buffer, last);
-    for (char& c : text) {
-        if (c == 'e') {
-            c = 'E';
-        } else if (c == '.') {
-            c = separator;
-        }
-    }
-    return text;
-}
 
 // .NET's Math.Round(value, digits), MidpointRounding.ToEven.
 double ReferenceRound(double value, int digits) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "format/ReferenceGeneral.h"
+
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -16,29 +18,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-// "G15" through std::to_chars only, with no fast path.
-std::string ReferenceGeneral(double value, char separator = '.') {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    if (value == 0) {
-        return "0";
-    }
-    char buffer[64];
-    char* last = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
-    std::string text(buffer, last);
-    for (char& c : text) {
-        if (c == 'e') {
-            c = 'E';
-        } else if (c == '.') {
-            c = separator;
-        }
-    }
-    return text;
-}
 
 struct Stored {
     double value;
