@@ -60,6 +60,7 @@ struct FullBuilding {
             machine.SetEnabled(true);
         }
         GameManager::GM->openFloors = static_cast<int>(SaveManager::SM->workersMachinery.size());
+        Step();  // the tutorial settles the time scale on its first frame
         session.GetScene().SetTimeScale(2);
         // Until the first boxes made reach the store the lift keeps filling.
         for (int i = 0; i < 60 * 40; ++i) {

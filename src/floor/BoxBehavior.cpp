@@ -21,13 +21,19 @@ void BoxBehavior::OnFirstActive() {
     dropTarget = {box.localPosition.x, y, 0};
     conveyorEnd = {-conveyorEndOffset, y, 0};
     dropDirection = DirectionCode(box.localPosition, dropTarget, LegAxis::Vertical);
+    parentScale = box.Parent()->WorldScale();
+}
+
+void BoxBehavior::MoveInWorld(Vec3 distance) {
+    Vec3& position = Object().localPosition;
+    position = position + Vec3{distance.x / parentScale.x, distance.y / parentScale.y, distance.z / parentScale.z};
 }
 
 bool BoxBehavior::LegStep(Vec3 target, LegAxis axis, int direction, Vec3 worldMove) {
     SceneObject& box = Object();
     if (Distance(box.localPosition, target) > testDistantion) {
         const bool ends = AxisComponent(box.localPosition, target, axis) != static_cast<float>(direction);
-        box.Translate(worldMove * (boxSpeedMove * static_cast<float>(Time().deltaTime)));
+        MoveInWorld(worldMove * (boxSpeedMove * static_cast<float>(Time().deltaTime)));
         if (!ends) {
             return false;
         }
@@ -55,6 +61,7 @@ void BoxBehavior::OnFrame() {
             boxSpeedMove = 1.5f;
             boxImage->sprite = spriteLifterBox;
             box.SetParent(GameManager::GM->liftForAllBoxes, true);
+            parentScale = box.Parent()->WorldScale();
             box.localPosition = {liftBottom.x, box.localPosition.y, 0};
             isOnLift = true;
             liftDirection = DirectionCode(box.localPosition, liftBottom, LegAxis::Vertical);

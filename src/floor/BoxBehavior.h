@@ -40,5 +40,10 @@ protected:
 private:
     // One frame of a leg; true when the leg ended (the box is then on the target).
     bool LegStep(Vec3 target, LegAxis axis, int direction, Vec3 worldMove);
+    // Moves in world units; the conveyors and the lift keep their scale while boxes ride them, so
+    // the parent's scale is read once per parent rather than every frame.
+    void MoveInWorld(Vec3 distance);
     void ArriveInStore();
+
+    Vec3 parentScale{1, 1, 1};
 };

@@ -149,6 +149,10 @@ AudioBackend& Scene::Audio() const {
 
 void Scene::Register(Component& component) {
     components.push_back(&component);
+    awaitingFirstActive.push_back(&component);
+    frameTakers.push_back(&component);
+    fixedStepTakers.push_back(&component);
+    guiTakers.push_back(&component);
     if (component.owner->destroyed) {
         component.destroyed = true;  // it goes with its object at the end of the frame
     } else if (creationHeld > 0) {
@@ -224,33 +228,46 @@ void Scene::AdvanceFrame(double realSeconds) {
 
     RunFirstActiveHooks();
     RunFixedSteps();
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *components[i];
-        if (!component.lacksFrameHook && component.firstActiveDone && component.IsActiveAndEnabled()) {
-            component.OnFrame();
-        }
-    }
+    RunHook(frameTakers, &Component::lacksFrameHook, [](Component& component) { component.OnFrame(); });
     RunTasks();
     RunCalls();
     gui.Clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *components[i];
-        if (!component.lacksGuiHook && component.firstActiveDone && component.IsActiveAndEnabled()) {
-            component.OnGui(gui);
-        }
-    }
+    RunHook(guiTakers, &Component::lacksGuiHook, [this](Component& component) { component.OnGui(gui); });
     DestroyPending();
 }
 
-void Scene::RunFirstActiveHooks() {
-    const std::size_t count = components.size();
+template <class Call>
+void Scene::RunHook(std::vector<Component*>& takers, bool Component::*lacksHook, Call call) {
+    const std::size_t count = takers.size();
+    bool someLack = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *components[i];
+        Component& component = *takers[i];
+        if (component.*lacksHook) {
+            someLack = true;
+        } else if (component.firstActiveDone && component.IsActiveAndEnabled()) {
+            call(component);
+            someLack |= component.*lacksHook;
+        }
+    }
+    // A component that does not override the hook leaves the list once its base hook ran.
+    if (someLack) {
+        std::erase_if(takers, [lacksHook](const Component* component) { return component->*lacksHook; });
+    }
+}
+
+void Scene::RunFirstActiveHooks() {
+    const std::size_t count = awaitingFirstActive.size();
+    bool someStarted = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component& component = *awaitingFirstActive[i];
         if (!component.firstActiveDone && component.created && component.IsActiveAndEnabled()) {
             component.firstActiveDone = true;
+            someStarted = true;
             component.OnFirstActive();
         }
+    }
+    if (someStarted) {
+        std::erase_if(awaitingFirstActive, [](const Component* component) { return component->firstActiveDone; });
     }
 }
 
@@ -259,13 +276,7 @@ void Scene::RunFixedSteps() {
     while (fixedTime + time.fixedDeltaTime <= time.time + kTimeSlack) {
         fixedTime += time.fixedDeltaTime;
         time.deltaTime = time.fixedDeltaTime;
-        const std::size_t count = components.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component& component = *components[i];
-            if (!component.lacksFixedStepHook && component.firstActiveDone && component.IsActiveAndEnabled()) {
-                component.OnFixedStep();
-            }
-        }
+        RunHook(fixedStepTakers, &Component::lacksFixedStepHook, [](Component& component) { component.OnFixedStep(); });
     }
     time.deltaTime = frameDelta;
 }
@@ -393,7 +404,12 @@ void Scene::DestroyPending() {
     }
     std::erase_if(tasks, [](const RunningTask& running) { return running.owner->destroyed; });
     std::erase_if(calls, [](const PendingCall& call) { return call.owner->destroyed; });
-    std::erase_if(components, [](const Component* component) { return component->destroyed; });
+    const auto gone = [](const Component* component) { return component->destroyed; };
+    std::erase_if(components, gone);
+    std::erase_if(awaitingFirstActive, gone);
+    std::erase_if(frameTakers, gone);
+    std::erase_if(fixedStepTakers, gone);
+    std::erase_if(guiTakers, gone);
 
     // Only the top of each destroyed branch is removed from its parent; its children go with it.
     doomedTops.clear();

@@ -112,6 +112,8 @@ private:
     void CancelCalls(const Component& owner, std::string_view name);
     bool HasCall(const Component& owner, std::string_view name) const;
     bool Resume(RunningTask& running);
+    template <class Call>
+    void RunHook(std::vector<Component*>& takers, bool Component::*lacksHook, Call call);
     void RunFirstActiveHooks();
     void RunFixedSteps();
     void RunTasks();
@@ -131,6 +133,11 @@ private:
     TemplateLibrary templates;
     std::unique_ptr<SceneObject> root;
     std::vector<Component*> components;  // in creation order: the order of every hook
+    // The same, less those that no longer need the pass: started ones, and those without the hook.
+    std::vector<Component*> awaitingFirstActive;
+    std::vector<Component*> frameTakers;
+    std::vector<Component*> fixedStepTakers;
+    std::vector<Component*> guiTakers;
     std::vector<RunningTask> tasks;
     std::vector<PendingCall> calls;
     std::vector<SceneObject*> objectsToDestroy;

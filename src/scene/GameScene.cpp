@@ -30,14 +30,19 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/PointerBlocker.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RawImage.h"
 #include "platform/ScrollView.h"
 #include "platform/Scene.h"
 #include "platform/TapArea.h"
 #include "platform/Text.h"
+#include "ui/AnimationHud.h"
+#include "ui/Effects.h"
+#include "ui/MoveToCoinsTopPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/Tutorial.h"
 #include "ui/UIChooseProduct.h"
+#include "ui/UIClouds.h"
 #include "ui/UIGetBonusCoins.h"
 #include "ui/UIInicializationOneUpdate.h"
 #include "ui/UIMoveScroll.h"
@@ -142,9 +147,11 @@ private:
     SceneObject& Panel(SceneObject& parent, std::string name);
     void BuildPanels(SceneObject& canvas);
     void BuildScrollArrows(SceneObject& parent, ScrollView& scroll);
-    void BuildUpgradePanel(UIUpdateBehavior& panel, bool floorPanel);
+    void BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors);
     void BuildChooser(SceneObject& parent);
     void BuildTutorialHints(SceneObject& parent);
+    void BuildRewardPanel(SceneObject& parent);
+    void BuildClouds(SceneObject& parent);
     void BuildTemplates();
     void BuildSound();
 
@@ -178,6 +185,7 @@ void ResetRegistry() {
     AdsManager::In = nullptr;
     FloorsManager::In = nullptr;
     UISetFloors::UIF = nullptr;
+    Effects::In = nullptr;
 }
 
 void SceneBuilder::Build() {
@@ -185,6 +193,7 @@ void SceneBuilder::Build() {
     canvas->size = {canvasWidth, canvasHeight};
     canvas->localScale = {worldUnitsPerCanvasUnit, worldUnitsPerCanvasUnit, 1};
     AddImage(*canvas, "Sky");
+    BuildClouds(*canvas);
 
     // The bootstrap and the level component come first: the level must be created before start-up,
     // which loads the saved game into it.
@@ -471,6 +480,7 @@ void SceneBuilder::BuildPanels(SceneObject& parent) {
     gm->panelOfflineEarnings = &bonusPanel("PanelOfflineEarnings", "WELCOME BACK!", VideoType::OfflineEarnings);
 
     BuildChooser(parent);
+    BuildRewardPanel(parent);
     BuildTutorialHints(parent);
 
     SceneObject& debug = Panel(parent, "DebugSavePanel");
@@ -524,6 +534,17 @@ void SceneBuilder::BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors) {
 
     SceneObject& close = Rect(card, "Close", {195, 255}, {52, 52});
     AddButton(close, "CloseButton").onClick.push_back([&panel] { panel.UICancelUpdate(); });
+
+    // A purchase sends an arrow from the buy button to the level, which bounces.
+    const Sprite* arrow = Picture("LevelArrow", 40, 48);
+    auto& flight = panel.panelUpdate->AddComponent<AnimationHud>();
+    flight.animationsData.push_back({ObjectTemplate("LevelArrow",
+                                                    [arrow](SceneObject& icon) {
+                                                        icon.size = {40, 48};
+                                                        icon.AddComponent<Image>().sprite = arrow;
+                                                    }),
+                                     &card, &panel.currentLvl->Object(), &Rect(card, "FlyStart", {0, -190}, {0, 0}),
+                                     &Rect(card, "FlyEnd", {60, 135}, {0, 0})});
 }
 
 void SceneBuilder::BuildChooser(SceneObject& parent) {
@@ -591,6 +612,68 @@ void SceneBuilder::BuildChooser(SceneObject& parent) {
         mark.size = {44, 44};
         mark.AddComponent<Image>().sprite = tick;
     }));
+}
+
+void SceneBuilder::BuildRewardPanel(SceneObject& parent) {
+    SceneObject& root = Rect(parent, "PanelReward", {0, 0}, {0, 0});
+    root.SetActive(false);
+    overlays.push_back(&root);
+    // Everything under the backdrop fades as the coin flies: each part has an image or a text.
+    SceneObject& backdrop = Rect(root, "Backdrop", {0, 0}, {canvasWidth, canvasHeight});
+    auto& shade = AddImage(backdrop, "PanelShade", {0, 0, 0, 0.713f});
+    backdrop.AddComponent<PointerBlocker>();
+    AddImage(Rect(backdrop, "Card", {0, 0}, {380, 330}), "PanelCard");
+    Label(backdrop, "Title", {0, 120}, {360, 50}, "REWARD", 34, cream);
+    Text& amount = Label(backdrop, "Amount", {0, -20}, {300, 50}, "0", 36, gold);
+    SceneObject& collect = Rect(backdrop, "CollectButton", {0, -110}, {200, 70});
+    Button& collectButton = AddButton(collect, "BuyButton");
+    Label(collect, "Caption", {0, 0}, {190, 50}, "COLLECT", 26, cream);
+
+    const Sprite* coin = Picture("Coin");
+    SceneObject& coinObject = Rect(backdrop, "RewardCoin", {0, 50}, {80, 80});
+    AddImage(coinObject, "Coin");
+    auto& reward = coinObject.AddComponent<MoveToCoinsTopPanel>();
+    reward.coinTemplate = ObjectTemplate("RewardCoin", [coin](SceneObject& flying) {
+        flying.size = {80, 80};
+        flying.AddComponent<Image>().sprite = coin;
+    });
+    SceneObject& flyLayer = Rect(parent, "FlyLayer", {0, 0}, {0, 0});
+    overlays.push_back(&flyLayer);
+    reward.parentForFly = &flyLayer;
+    reward.startFlyPoint = &Rect(flyLayer, "FlyFrom", {0, 50}, {0, 0});
+    SceneObject& coinIcon = *canvas->FindChild("TopBar")->FindChild("CoinIcon");
+    const Vec3 iconAt = coinIcon.Parent()->localPosition + coinIcon.localPosition;
+    reward.pointFly = &Rect(flyLayer, "FlyTo", {iconAt.x, iconAt.y}, {0, 0});
+    reward.imageCoinIncrease = &coinIcon;
+    reward.panelReward = &shade;
+    reward.buttonClosePanelReward = &collectButton;
+    reward.bottomText = &amount;
+    collectButton.onClick.push_back([&reward] { reward.CallAnimationClose(); });
+    gm->rewardPanel = &reward;
+
+    SceneObject& burst = Rect(parent, "CoinEffect", {0, 0}, {0, 0});
+    burst.SetActive(false);
+    overlays.push_back(&burst);
+    auto& particles = burst.AddComponent<ParticleSystem>();
+    particles.particle = coin;
+    particles.count = 24;
+    particles.duration = 2;
+    particles.spread = 220;
+    scene.CreateObject("Effects").AddComponent<Effects>().coinEffect = &particles;
+}
+
+void SceneBuilder::BuildClouds(SceneObject& parent) {
+    // Clouds drift left behind the building and start again past the right edge once far off the left.
+    SceneObject& sky = Rect(parent, "Clouds", {0, 0}, {0, 0});
+    const float startX[] = {-150, 130, -470, -760, -1040};
+    const float heights[] = {300, 170, 240, 120, 330};
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "Cloud" + std::to_string(i);
+        SceneObject& restart = Rect(sky, name + "Start", {320, heights[i]}, {0, 0});
+        SceneObject& cloud = Rect(sky, name, {startX[i], heights[i]}, {150, 70});
+        AddImage(cloud, "Cloud", {1, 1, 1, 0.9f});
+        cloud.AddComponent<UIClouds>().startPosition = &restart;
+    }
 }
 
 void SceneBuilder::BuildTutorialHints(SceneObject& parent) {

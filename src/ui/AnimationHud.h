@@ -12,9 +12,9 @@ class SceneObject;
 class AnimationHud : public Component {
 public:
     struct AnimationData {
-        ObjectTemplate flyTemplate;     // the icon that flies
-        SceneObject* parent = nullptr;  // where the flying copy is placed
-        SceneObject* gemBar = nullptr;  // bounces when the icon arrives
+        ObjectTemplate flyTemplate;       // the icon that flies
+        SceneObject* parent = nullptr;    // where the flying copy is placed
+        SceneObject* gemBar = nullptr;    // bounces when the icon arrives
         SceneObject* startPos = nullptr;  // its local position is where the icon starts
         SceneObject* endPos = nullptr;    // its local position is where the icon lands
     };

@@ -12,10 +12,10 @@ class Text;
 // panel, then pays the amount and counts the counter up, and closes.
 class MoveToCoinsTopPanel : public Component {
 public:
-    SceneObject* pointFly = nullptr;          // where the coin flies to (its local position)
-    SceneObject* startFlyPoint = nullptr;     // where it starts (its local position)
+    SceneObject* pointFly = nullptr;           // where the coin flies to (its local position)
+    SceneObject* startFlyPoint = nullptr;      // where it starts (its local position)
     SceneObject* imageCoinIncrease = nullptr;  // the top bar's coin icon, which bounces
-    Image* panelReward = nullptr;             // the dimmed backdrop; its parent is the whole panel
+    Image* panelReward = nullptr;              // the dimmed backdrop; its parent is the whole panel
     Button* buttonClosePanelReward = nullptr;  // collect
     Text* bottomText = nullptr;                // the amount
     SceneObject* parentForFly = nullptr;       // where the flying coin is placed

@@ -1,0 +1,67 @@
+#include "ui/MoveToCoinsTopPanel.h"
+
+#include <vector>
+
+#include "format/NumberSystem.h"
+#include "game/GameManager.h"
+#include "game/Income.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "platform/TweenPlayer.h"
+#include "ui/GameAnims.h"
+
+namespace {
+
+constexpr Color kBackdropColor{0, 0, 0, 0.713f};
+
+// Fades an element of the panel: its image if it has one, else its text.
+void FadeElement(SceneObject& element, float alpha, double duration) {
+    if (auto* image = element.GetComponent<Image>()) {
+        TweenPlayer::Of(element).Play(Tween::Fade(*image, alpha, duration));
+    } else if (auto* text = element.GetComponent<Text>()) {
+        TweenPlayer::Of(element).Play(Tween::Fade(*text, alpha, duration));
+    }
+}
+
+std::vector<SceneObject*> ElementsBelow(const SceneObject& object) {
+    std::vector<SceneObject*> elements;
+    object.CollectDescendants(elements);
+    return elements;
+}
+
+}  // namespace
+
+void MoveToCoinsTopPanel::OpenRewardPanel(double amount) {
+    rewardCoins = amount;
+    bottomText->text = NumberSystem::Output(amount);
+    panelReward->Object().Parent()->SetActive(true);
+}
+
+void MoveToCoinsTopPanel::CallAnimationClose() {
+    buttonClosePanelReward->SetInteractable(false);
+    GameAnims::moveLabelAnimation(coinTemplate, *parentForFly, *imageCoinIncrease, startFlyPoint->localPosition,
+                                  pointFly->localPosition, 1, [this] { PayReward(); });
+    SceneObject& backdrop = panelReward->Object();
+    FadeElement(backdrop, 0, 1);
+    for (SceneObject* element : ElementsBelow(backdrop)) {
+        FadeElement(*element, 0, 1);
+    }
+}
+
+void MoveToCoinsTopPanel::PayReward() {
+    const double balance = GameManager::GM->coins;
+    GameAnims::lerpTextLabel(*Income::I->textCoins, balance, balance + rewardCoins, 1, [this] { ResetRewardPanel(); });
+    Income::I->ChangeCoins(rewardCoins);
+}
+
+void MoveToCoinsTopPanel::ResetRewardPanel() {
+    SceneObject& backdrop = panelReward->Object();
+    backdrop.Parent()->SetActive(false);
+    panelReward->color = kBackdropColor;
+    for (SceneObject* element : ElementsBelow(backdrop)) {
+        FadeElement(*element, 1, 0);
+    }
+    buttonClosePanelReward->SetInteractable(true);
+}
