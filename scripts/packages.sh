@@ -18,3 +18,6 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake ninja-build libsqlite3-dev libcli11-dev)
 # What the tests and benchmarks add: GoogleTest and Google Benchmark.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+# What the fuzz run of the saved-game loader adds: clang, whose runtime libraries hold libFuzzer and the
+# sanitizers (the game itself is built with g++).
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

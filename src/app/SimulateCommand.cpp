@@ -6,21 +6,50 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "app/AutoPlayer.h"
+#include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "app/RunHistory.h"
+#include "app/SvgPlot.h"
 #include "format/NumberText.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
+#include "game/UpdateData.h"
+#include "persistence/SaveManager.h"
+#include "platform/Log.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "platform/SceneObject.h"
 #include "platform/SystemClock.h"
+#include "ui/Tutorial.h"
+#include "ui/UIChooseProduct.h"
+#include "ui/UIGetBonusCoins.h"
 
 namespace {
 
 constexpr double frameSeconds = 1.0 / 60;
+// A clock moved further than this would leave the calendar of the saved quit time.
+constexpr double longestAwaySeconds = 100.0 * 365 * 86400;
+
+// The offline earnings the return check offered last: free and with the video.
+struct Offer {
+    double free = 0;
+    double video = 0;
+};
+
+// Ends the log file the run opened in the data folder.
+struct LogFileCloser {
+    bool opened = false;
+    ~LogFileCloser() {
+        if (opened) {
+            Log::CloseFile();
+        }
+    }
+};
 
 struct Snapshot {
     double seconds = 0;
@@ -35,14 +64,32 @@ struct Snapshot {
     double storeBoxes = 0;
     double rate = 0;
     double wallSeconds = 0;
+    int tutorialStep = 0;
+    int upgradesBought = 0;  // levels bought over all upgrades
 };
+
+int LevelsBought() {
+    int levels = 0;
+    for (const auto& [key, upgrade] : UpdateData::updates) {
+        levels += upgrade->currentUpdate;
+    }
+    return levels;
+}
+
+RunSample Sample(const Scene& scene) {
+    const GameManager& gm = *GameManager::GM;
+    return {scene.Time().time, gm.coins, Lvl::LV->currentLvl, gm.openFloors};
+}
 
 Snapshot Take(Scene& scene, double wallSeconds) {
     const GameManager& gm = *GameManager::GM;
-    return {scene.Time().time,   scene.Time().frameCount,       gm.coins,
-            Lvl::LV->currentLvl, Lvl::LV->currentExp,          gm.openFloors,
-            gm.statistics.boxesMade, gm.statistics.boxesStored, gm.statistics.trucks,
-            gm.amountBoxesStore, gm.offlineEarningsOneSecond,   wallSeconds};
+    Snapshot snapshot{scene.Time().time,       scene.Time().frameCount,     gm.coins,
+                      Lvl::LV->currentLvl,     Lvl::LV->currentExp,         gm.openFloors,
+                      gm.statistics.boxesMade, gm.statistics.boxesStored,   gm.statistics.trucks,
+                      gm.amountBoxesStore,     gm.offlineEarningsOneSecond, wallSeconds};
+    snapshot.tutorialStep = static_cast<int>(Tutorial::T->currentStep);
+    snapshot.upgradesBought = LevelsBought();
+    return snapshot;
 }
 
 // Numbers in their shortest round-trip form; JSON has no infinity, so those become null.
@@ -55,35 +102,82 @@ std::string Number(double value) {
     return {buffer, result.ptr};
 }
 
-std::string Json(const Snapshot& s) {
+// Game seconds to the hundredth, which is all a reader of the summary needs.
+std::string Moments(const std::vector<double>& seconds) {
+    std::string list = "[";
+    for (const double t : seconds) {
+        list += (list.size() > 1 ? "," : "") + Number(std::round(t * 100) / 100);
+    }
+    return list + "]";
+}
+
+std::string Json(const Snapshot& s, const Offer& offer, const RunHistory& history) {
     return "{\"seconds\":" + Number(s.seconds) + ",\"frames\":" + std::to_string(s.frames) +
            ",\"coins\":" + Number(s.coins) + ",\"level\":" + std::to_string(s.level) + ",\"exp\":" + Number(s.exp) +
            ",\"openFloors\":" + std::to_string(s.openFloors) + ",\"boxesMade\":" + std::to_string(s.boxesMade) +
            ",\"boxesStored\":" + std::to_string(s.boxesStored) + ",\"trucks\":" + std::to_string(s.trucks) +
            ",\"storeBoxes\":" + Number(s.storeBoxes) + ",\"rate\":" + Number(s.rate) +
-           ",\"wallSeconds\":" + Number(s.wallSeconds) + "}";
+           ",\"offlineFree\":" + Number(offer.free) + ",\"offlineVideo\":" + Number(offer.video) +
+           ",\"tutorialStep\":" + std::to_string(s.tutorialStep) +
+           ",\"upgradesBought\":" + std::to_string(s.upgradesBought) +
+           ",\"floorOpenedAt\":" + Moments(history.FloorOpenedAt()) +
+           ",\"levelReachedAt\":" + Moments(history.LevelReachedAt()) + ",\"wallSeconds\":" + Number(s.wallSeconds) +
+           "}";
 }
 
 constexpr const char* csvHeader =
     "seconds,frames,coins,level,exp,openFloors,boxesMade,boxesStored,trucks,storeBoxes,rate,wallSeconds\n";
 
 std::string CsvRow(const Snapshot& s) {
-    return Number(s.seconds) + "," + std::to_string(s.frames) + "," + Number(s.coins) + "," +
-           std::to_string(s.level) + "," + Number(s.exp) + "," + std::to_string(s.openFloors) + "," +
-           std::to_string(s.boxesMade) + "," + std::to_string(s.boxesStored) + "," + std::to_string(s.trucks) + "," +
-           Number(s.storeBoxes) + "," + Number(s.rate) + "," + Number(s.wallSeconds) + "\n";
+    return Number(s.seconds) + "," + std::to_string(s.frames) + "," + Number(s.coins) + "," + std::to_string(s.level) +
+           "," + Number(s.exp) + "," + std::to_string(s.openFloors) + "," + std::to_string(s.boxesMade) + "," +
+           std::to_string(s.boxesStored) + "," + std::to_string(s.trucks) + "," + Number(s.storeBoxes) + "," +
+           Number(s.rate) + "," + Number(s.wallSeconds) + "\n";
+}
+
+// The offer the return check just made, if it made one.
+void TakeOffer(Offer& offer) {
+    if (!SaveManager::SM->OffersOfflineEarnings()) {
+        return;
+    }
+    const auto& panel = *GameManager::GM->panelOfflineEarnings->GetComponent<UIGetBonusCoins>();
+    offer = {panel.freeCoins, panel.adsCoins};
+}
+
+bool IsSecondsFromZeroTo(double seconds, double largest) {
+    return seconds >= 0 && seconds <= largest;
+}
+
+// Without the player bot the game is only watched: every design the chooser asks for is taken as
+// DONE offers it, so production can be measured from a new game.
+void FinishOpenDesign() {
+    SceneObject* chooser = GameManager::GM->panelChooseItem;
+    if (chooser && chooser->ActiveInHierarchy()) {
+        chooser->GetComponent<UIChooseProduct>()->FinishChoice();
+    }
 }
 
 }  // namespace
 
 int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
-    if (!(options.seconds >= 0) || !std::isfinite(options.seconds)) {
+    if (!IsSecondsFromZeroTo(options.seconds, std::numeric_limits<double>::max())) {
         err << "simulate: --seconds must be a number of seconds, 0 or more\n";
         return 2;
     }
+    if (!IsSecondsFromZeroTo(options.awaySeconds, longestAwaySeconds) ||
+        !IsSecondsFromZeroTo(options.pauseSeconds, longestAwaySeconds)) {
+        err << "simulate: --away and --pause-for must be a number of seconds from 0 to 100 years\n";
+        return 2;
+    }
+    if (options.pauseAt && !IsSecondsFromZeroTo(*options.pauseAt, std::numeric_limits<double>::max())) {
+        err << "simulate: --pause-at must be a number of seconds, 0 or more\n";
+        return 2;
+    }
     std::unique_ptr<PreferenceStore> preferences;
+    LogFileCloser logFile;
     if (options.dataDir) {
-        auto opened = SqlitePreferenceStore::Open(*options.dataDir / "prefs.sqlite");
+        DataFolder::Opened opened = DataFolder::Open(*options.dataDir);
+        logFile.opened = true;
         if (!opened.store) {
             err << "simulate: cannot open the saved game in " << options.dataDir->string() << ": " << opened.error
                 << "\n";
@@ -102,9 +196,26 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
         }
         csv << csvHeader;
     }
+    std::ofstream plot;
+    if (options.plotFile) {
+        plot.open(*options.plotFile);
+        if (!plot) {
+            err << "simulate: cannot write " << options.plotFile->string() << "\n";
+            return 2;
+        }
+    }
 
-    // Game time and the device clock move together, one frame at a time.
-    ManualClock clock(SystemClock().Now());
+    // Game time and the device clock move together, one frame at a time. A run's clock ends ahead of
+    // the real one, so a run on a saved game goes on from the moment it was saved: --away then
+    // measures from the save.
+    const SystemClock systemClock;
+    LocalDateTime start = systemClock.Now();
+    if (const auto savedAt = SaveManager::QuitTimeLocalTicks(preferences->GetString("QuitTime"), systemClock);
+        savedAt && *savedAt > start.LocalTicks()) {
+        start.utcTicks += *savedAt - start.LocalTicks();
+    }
+    ManualClock clock(start);
+    clock.Advance(options.awaySeconds);
     SilentAudioBackend audio;
     const auto wallStart = std::chrono::steady_clock::now();
     const auto wallSeconds = [&] {
@@ -113,17 +224,43 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
     GameSession session(*preferences, clock, audio, {options.seed});
     session.Start();
     Scene& scene = session.GetScene();
+    Offer offer;
+    TakeOffer(offer);
+    std::optional<AutoPlayer> bot;
+    if (options.autoplay) {
+        bot.emplace(scene);
+    }
+    RunHistory history(10);
+    history.Observe(Sample(scene));
 
     const auto frames = static_cast<std::int64_t>(std::llround(options.seconds / frameSeconds));
+    const std::int64_t pauseFrame = options.pauseAt ? std::llround(*options.pauseAt / frameSeconds) : -1;
     for (std::int64_t frame = 1; frame <= frames; ++frame) {
         clock.Advance(frameSeconds);
         scene.AdvanceFrame(frameSeconds);
+        if (frame == pauseFrame) {
+            scene.NotifyPause(true);
+            clock.Advance(options.pauseSeconds);
+            scene.NotifyPause(false);
+            TakeOffer(offer);
+        }
+        if (bot) {
+            bot->AfterFrame();
+        } else {
+            FinishOpenDesign();
+        }
+        history.Observe(Sample(scene));
         if (csv.is_open() && frame % 60 == 0) {
             csv << CsvRow(Take(scene, wallSeconds()));
         }
     }
-    preferences->Flush();
-    out << Json(Take(scene, wallSeconds())) << std::endl;
+    scene.NotifyQuit();
+    history.Finish(Sample(scene));
+    if (plot.is_open()) {
+        const std::string by = options.autoplay ? "Cratewick autoplay" : "Cratewick";
+        SvgPlot::Write(history, by + ", seed " + std::to_string(options.seed), plot);
+    }
+    out << Json(Take(scene, wallSeconds()), offer, history) << std::endl;
     return 0;
 }
 
@@ -140,6 +277,14 @@ CLI::App* SimulateCommandLine::Add(CLI::App& app) {
     command->add_option("--seed", options.seed, "Seed of the random numbers");
     command->add_option("--data-dir", dataDir, "Folder of the saved game (default: a store in memory)");
     command->add_option("--csv", csvFile, "Write one row per game second to this file");
+    command->add_option("--away", options.awaySeconds, "Seconds the device clock moves on before the game starts")
+        ->check(seconds);
+    command->add_option("--pause-at", pauseAt, "Game second at which the application is paused, then resumed")
+        ->check(seconds);
+    command->add_option("--pause-for", options.pauseSeconds, "Seconds the device clock moves on while paused")
+        ->check(seconds);
+    command->add_flag("--autoplay", options.autoplay, "Let the player bot play, pressing what a player presses");
+    command->add_option("--plot", plotFile, "Write a chart of the run (coins, level, floors) to this SVG file");
     return command;
 }
 
@@ -149,6 +294,12 @@ int SimulateCommandLine::Run() {
     }
     if (!csvFile.empty()) {
         options.csvFile = csvFile;
+    }
+    if (pauseAt >= 0) {
+        options.pauseAt = pauseAt;
+    }
+    if (!plotFile.empty()) {
+        options.plotFile = plotFile;
     }
     return RunSimulateCommand(options, std::cout, std::cerr);
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <ostream>
+#include <string>
 
 namespace CLI {
 class App;
@@ -17,6 +17,12 @@ struct SimulateOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;  // without it the game runs on a store in memory
     std::optional<std::filesystem::path> csvFile;  // one row per simulated second
+    double awaySeconds = 0;                        // the device clock moves on this far before the game starts
+    std::optional<double> pauseAt;                 // game second at which the application is paused and resumed
+    double pauseSeconds = 0;                       // how far the device clock moves while paused
+    bool autoplay = false;                         // the player bot plays the game
+    // The run's chart, as SVG.
+    std::optional<std::filesystem::path> plotFile;
 };
 
 int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::ostream& err);
@@ -26,6 +32,8 @@ struct SimulateCommandLine {
     SimulateOptions options;
     std::string dataDir;
     std::string csvFile;
+    double pauseAt = -1;  // no pause unless given
+    std::string plotFile;
 
     CLI::App* Add(CLI::App& app);
     int Run();

@@ -1,27 +1,82 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/Component.h"
+#include "platform/Task.h"
 
 class CarArrivalTime;
 class SceneObject;
 
-// Keeps the saved game and rebuilds the building from it at start-up.
+// Keeps the saved game in the preference store, rebuilds the building from it at start-up, and works
+// out what the building earned while the player was away.
 class SaveManager : public Component {
 public:
     static inline SaveManager* SM = nullptr;
 
+    // Coming back after less time than this offers nothing.
+    static constexpr std::int64_t offlineEarningsMinimumSeconds = 180;
+    // Time away beyond a day pays as a day.
+    static constexpr float offlineEarningsMaximumSeconds = 86400;
+    // The store never holds more than a few hundred boxes between two trucks; a saved count above this
+    // is damage, and restoring it box by box would exhaust memory.
+    static constexpr double largestStoreCount = 10000;
+    // No building earns amounts near this (the richest floor's box at its top level is worth some 1e57);
+    // a saved figure beyond it is damage. Capping it keeps every sum made from it finite: a day away
+    // multiplies the rate by 17280 at most.
+    static constexpr double largestStoredAmount = 1e300;
+    // Experience (and a store, which the next truck turns into experience) beyond this many times what
+    // the level needs is damage; the experience bar takes the ratio in single precision.
+    static constexpr double largestExperienceRatio = 1e30;
+
     std::vector<SceneObject*> workersMachinery;
     std::vector<SceneObject*> emptyFloors;
     bool saveBlocked = false;
+    LocalDateTime::TickDuration timeDifference{0};
     CarArrivalTime* carArrivalTime = nullptr;
 
+    // Writes the running game's core keys and makes them durable; does nothing while saveBlocked is set
+    // or before the first floor is designed.
     void Save();
+    // Resets the saved game; until the next start nothing is saved again. Bound to a control.
+    void DeleteSave();
+    // Rebuilds the building from the saved game, or starts a new one.
     void LoadSave();
+    // Fills the offline-earnings panel's amounts from the rate and timeDifference.
+    void PrepareOfflineEarnings();
+    // Whether the time away and the rate are enough for the return check to offer offline earnings.
+    bool OffersOfflineEarnings() const;
+
+    // The "Save" record of the running game.
+    static std::string SaveRecord();
+    // "QuitTime"'s word for a moment: the UTC ticks in bits 0 to 61 (2^62 up when before 0001-01-01)
+    // and bit 63, the mark of a local time.
+    static std::int64_t DateTimeWord(const LocalDateTime& moment);
+    // The local ticks of a stored "QuitTime" text, read in the clock's current zone; nothing when the
+    // text is missing, not a number, or a word no date holds.
+    static std::optional<std::int64_t> QuitTimeLocalTicks(const std::string& storedText, const Clock& clock);
+
+protected:
+    void OnPause() override;
+    void OnResume() override;
+    void OnQuit() override;
 
 private:
-    // Stands in for the design chooser until it exists: a new game opens floor 0 with the first
-    // product, worker and wall.
-    void OpenFirstFloorWithDefaultDesign();
+    void StartNewGame();
+    // A new game, or a record that opens no floor: the chooser opens for floor 0, which starts once it closes.
+    void OpenChooserForFirstFloor();
+    // Opens floor 0 once the design chooser is closed.
+    Task Wait();
+
+    void RestoreLevel();
+    void RestoreFloors(int openFloors);
+    void RestoreStore(const std::string& countText, const std::string& valueText);
+    // The most experience, or store value, that a level can take.
+    static double LargestExperience(int level);
+    // Save, then make whatever else changed durable too (the engine may end the game after a pause).
+    void SaveAndFlush();
 };

@@ -35,9 +35,13 @@ TEST(SimulateCommandTest, TenMinutesOfANewGameShipEveryBoxTheFloorMakes) {
     // A truck comes every 5 s of countdown plus its drive and its half-second stop.
     EXPECT_GT(Field(json, "trucks"), 80);
     EXPECT_LT(Field(json, "trucks"), 120);
-    // Every coin came from a truck: the boxes shipped, at 49.5 each.
+    // Every coin came from a truck: the boxes shipped, all at the first level's price of the product
+    // DONE gave the floor (50 moved by the product's percentage, -35 % to +5 %).
     const double shipped = Field(json, "boxesStored") - Field(json, "storeBoxes");
-    EXPECT_EQ(Field(json, "coins"), 49.5 * shipped);
+    const double perBox = Field(json, "coins") / shipped;
+    EXPECT_GE(perBox, 32.5);
+    EXPECT_LE(perBox, 52.5);
+    EXPECT_EQ(perBox * shipped, Field(json, "coins"));
     EXPECT_EQ(Field(json, "exp"), Field(json, "coins"));
     EXPECT_EQ(Field(json, "openFloors"), 1);
     EXPECT_GT(Field(json, "rate"), 0);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <stdexcept>
+
 #include "floor/BoxBehavior.h"
 #include "floor/MachineryAcceleration.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
 #include "game/GameManager.h"
+#include "game/ProductDataProfit.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
 #include "platform/Image.h"
@@ -15,7 +19,7 @@ namespace {
 
 class ProductionTest : public GameFixture {
 protected:
-    void SetUp() override { StartGame(); }
+    void SetUp() override { StartGameWithFirstFloor(); }
 
     static GameManager& Gm() { return *GameManager::GM; }
     static SceneObject& Floor(int i) { return *Gm().rootFloors->Child(static_cast<std::size_t>(i)); }
@@ -26,13 +30,14 @@ protected:
     std::vector<std::int64_t> ProductionGaps(int boxes) {
         std::vector<std::int64_t> madeAt;
         std::int64_t seen = Made();
-        while (static_cast<int>(madeAt.size()) < boxes + 1) {
-            RunFrames(1);
+        const bool enough = RunUntil([&] {
             if (Made() != seen) {
                 seen = Made();
                 madeAt.push_back(GetScene().Time().frameCount);
             }
-        }
+            return static_cast<int>(madeAt.size()) >= boxes + 1;
+        });
+        EXPECT_TRUE(enough) << "the floor stopped making boxes";
         std::vector<std::int64_t> gaps;
         for (std::size_t i = 1; i < madeAt.size(); ++i) {
             gaps.push_back(madeAt[i] - madeAt[i - 1]);
@@ -41,8 +46,8 @@ protected:
     }
     // Runs until the first box of floor 0 exists, and returns it.
     BoxBehavior& FirstBox() {
-        while (Boxes(0).ChildCount() == 0) {
-            RunFrames(1);
+        if (!RunUntil([&] { return Boxes(0).ChildCount() > 0; })) {
+            throw std::runtime_error("floor 0 made no box");
         }
         return *Boxes(0).Child(0)->GetComponent<BoxBehavior>();
     }
@@ -74,32 +79,32 @@ TEST_F(ProductionTest, ALevelUpShortensTheNextIntervalsAndTheMachineAcceleratorT
 
 TEST_F(ProductionTest, ABoxIsWorthThePriceOfItsLevelAdjustedForTheProductAndKeepsIt) {
     const auto& production = *SaveManager::SM->workersMachinery[0]->GetComponent<WorkerMachineryBehavior>();
-    ASSERT_EQ(production.spriteBox->name, "0");
     Gm().speedBoost = 0;  // keep the truck away so the store shows what arrived
     RunFrames(1);
-    EXPECT_EQ(production.costProductUI->text, "50") << "49.5 shown as a whole number";
-    EXPECT_EQ(FirstBox().cost, 49.5);
+    // The first level's price of 50, moved by the product's percentage.
+    const double firstPrice = ProductDataProfit::PDP->GetDataFirstProfit(50, production.spriteBox->name);
+    EXPECT_EQ(production.costProductUI->text, NumberSystem::Output(firstPrice));
+    EXPECT_EQ(FirstBox().cost, firstPrice);
     UpdateData::updates.At("FLOOR0").currentUpdate = 10;  // bought while the box travels
     RunSeconds(12);
     ASSERT_GE(Gm().storageBoxesProfits.size(), 2u);
-    EXPECT_EQ(Gm().storageBoxesProfits[0], 49.5);
+    EXPECT_EQ(Gm().storageBoxesProfits[0], firstPrice);
     EXPECT_EQ(Gm().storageBoxesProfits.back(), UpdateData::updates.At("FLOOR0").GetData(1, 0));
 }
 
 TEST_F(ProductionTest, ABoxChangesItsPictureTwiceAndEntersTheLiftAtLiftSpeed) {
     BoxBehavior& box = FirstBox();
     const Image& picture = *box.Object().GetComponent<Image>();
-    EXPECT_EQ(picture.sprite->name, "0");
-    while (box.Object().localPosition.x > 30) {
-        EXPECT_EQ(picture.sprite->name, "0");
-        RunFrames(1);
-    }
+    EXPECT_EQ(picture.sprite, SaveManager::SM->workersMachinery[0]->GetComponent<WorkerMachineryBehavior>()->spriteBox);
+    const Sprite* product = picture.sprite;
+    ASSERT_TRUE(RunUntil([&] {
+        EXPECT_EQ(picture.sprite, product);
+        return box.Object().localPosition.x <= 30;
+    }));
     RunFrames(1);
     EXPECT_EQ(picture.sprite, box.spriteBasicBox);
     EXPECT_EQ(box.Object().size, BoxBehavior::closedBoxSize);
-    while (!box.isOnLift) {
-        RunFrames(1);
-    }
+    ASSERT_TRUE(RunUntil([&] { return box.isOnLift; }));
     EXPECT_EQ(picture.sprite, box.spriteLifterBox);
     EXPECT_EQ(box.boxSpeedMove, 1.5f);
     EXPECT_EQ(box.Object().Parent(), Gm().liftForAllBoxes);
@@ -115,7 +120,9 @@ TEST_F(ProductionTest, BoxesEndTheirTripInTheStoreAndTheStoreShowsItsValue) {
     ASSERT_GE(Gm().statistics.boxesStored, 2);
     EXPECT_EQ(Gm().amountBoxesStore, static_cast<double>(Gm().statistics.boxesStored));
     EXPECT_EQ(Gm().storageBoxesProfits.size(), static_cast<std::size_t>(Gm().statistics.boxesStored));
-    EXPECT_EQ(Find("StoreValue").GetComponent<Text>()->text, NumberSystem::Output(49.5 * Gm().amountBoxesStore));
+    const double sum = std::accumulate(Gm().storageBoxesProfits.begin(), Gm().storageBoxesProfits.end(), 0.0);
+    EXPECT_EQ(Find("StoreValue").GetComponent<Text>()->text, NumberSystem::Output(sum));
+    EXPECT_EQ(Gm().storageBoxesProfits.front(), Gm().storageBoxesProfits.back()) << "one product, one level: one price";
     // Every box still alive is somewhere on its way; none is left behind on the lift.
     EXPECT_EQ(Gm().statistics.boxesMade - Gm().statistics.boxesStored,
               static_cast<std::int64_t>(Boxes(0).ChildCount() + Gm().liftForAllBoxes->ChildCount()));

@@ -10,7 +10,7 @@ namespace {
 class TapAccelerationTest : public GameFixture {
 protected:
     void SetUp() override {
-        StartGame();
+        StartGameWithFirstFloor();
         RunFrames(1);
     }
     SceneObject& Machine() { return *GameManager::GM->rootFloors->Child(0)->FindChild("Machine"); }
@@ -22,12 +22,9 @@ protected:
     }
     // Game seconds until the accelerator runs dry.
     double SecondsOfAcceleration() {
-        int frames = 0;
-        while (Energy().acceleration > 0) {
-            RunFrames(1);
-            ++frames;
-        }
-        return frames / 60.0;
+        const std::int64_t start = GetScene().Time().frameCount;
+        EXPECT_TRUE(RunUntil([&] { return Energy().acceleration == 0; }, 60));
+        return static_cast<double>(GetScene().Time().frameCount - start) / 60.0;
     }
 };
 
@@ -70,6 +67,7 @@ TEST_F(TapAccelerationTest, ABarWithAHigherFullMarkNeverFills) {
 }
 
 TEST_F(TapAccelerationTest, TappingTheFloorsBadgeOpensTheUpgradePanelNotTheAccelerator) {
+    audio.Clear();
     Tap("FLOOR0");
     EXPECT_EQ(Energy().currentVolumeAcceleration, 0);
     EXPECT_TRUE(Find("PanelUpdateFloor").ActiveSelf());

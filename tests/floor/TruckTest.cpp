@@ -17,7 +17,7 @@ namespace {
 class TruckTest : public GameFixture {
 protected:
     void SetUp() override {
-        StartGame();
+        StartGameWithFirstFloor();
         // Only the test's own boxes reach the store: floor 0 makes none.
         RunFrames(1);
         SaveManager::SM->workersMachinery[0]->GetComponent<WorkerMachineryBehavior>()->SetEnabled(false);
@@ -31,12 +31,9 @@ protected:
     // Runs until the next truck has loaded; returns the frames that took.
     std::int64_t RunUntilTruckLoads() {
         const std::int64_t before = Gm().statistics.trucks;
-        std::int64_t frames = 0;
-        while (Gm().statistics.trucks == before) {
-            RunFrames(1);
-            ++frames;
-        }
-        return frames;
+        const std::int64_t start = GetScene().Time().frameCount;
+        EXPECT_TRUE(RunUntil([&] { return Gm().statistics.trucks != before; }, 30)) << "no truck came";
+        return GetScene().Time().frameCount - start;
     }
     SceneObject* Popup() { return GetScene().FindObject("IncomePopup"); }
 };
@@ -89,9 +86,7 @@ TEST_F(TruckTest, TheCountdownStandsStillWhileTheTruckIsOutAndRestartsFromTheInt
     EXPECT_EQ(Countdown().countdown, 5);
     // A faster delivery level bought now applies from the next reset.
     UpdateData::updates.At("DELIVERY").currentUpdate = 998;
-    while (!Countdown().Enabled()) {
-        RunFrames(1);
-    }
+    ASSERT_TRUE(RunUntil([&] { return Countdown().Enabled(); }, 10));
     EXPECT_EQ(Countdown().countdown, 5);
     const SceneObject& truck = Find("Truck");
     EXPECT_EQ(truck.localPosition, Find("TruckWait").localPosition) << "back at its waiting place";

@@ -18,7 +18,7 @@ namespace {
 class AffordabilityTest : public GameFixture {
 protected:
     void SetUp() override {
-        StartGame();
+        StartGameWithFirstFloor();
         RunFrames(2);
     }
     static bool GlowLit(const std::string& key) {

@@ -17,7 +17,7 @@ namespace {
 class LvlTest : public GameFixture {
 protected:
     void SetUp() override {
-        StartGame();
+        StartGameWithFirstFloor();
         RunFrames(1);
     }
     static Lvl& Level() { return *Lvl::LV; }

@@ -13,6 +13,7 @@
 #include "scene/GameFixture.h"
 #include "ui/SoundManager.h"
 #include "ui/Tutorial.h"
+#include "ui/UIChooseProduct.h"
 #include "ui/UIUpdateBehavior.h"
 
 namespace {
@@ -59,11 +60,19 @@ TEST_F(StartupTest, BuildsTheTablesAndTheFloorListsForEveryFloor) {
     }
 }
 
-TEST_F(StartupTest, ANewGameRunsFloorZeroAndNoOther) {
+TEST_F(StartupTest, ANewGameOpensTheChooserForFloorZeroAndRunsNothingYet) {
     StartGame();
-    RunFrames(2);
-    EXPECT_EQ(GameManager::GM->openFloors, 1);
+    EXPECT_EQ(GameManager::GM->openFloors, 0);
+    EXPECT_TRUE(Find("PanelChooseItem").ActiveSelf());
     const auto& machines = SaveManager::SM->workersMachinery;
+    EXPECT_EQ(Find("PanelChooseItem").GetComponent<UIChooseProduct>()->workerMachineryBehavior,
+              machines[0]->GetComponent<WorkerMachineryBehavior>());
+    for (const auto& [key, record] : UpdateData::updates) {
+        EXPECT_EQ(record->currentUpdate, 0) << key;
+    }
+    RunFrames(2);
+    FinishChooser();
+    EXPECT_EQ(GameManager::GM->openFloors, 1);
     EXPECT_TRUE(machines[0]->GetComponent<WorkerMachineryBehavior>()->Enabled());
     EXPECT_EQ(machines[0]->Name(), "FLOOR0");
     EXPECT_FALSE(machines[1]->GetComponent<WorkerMachineryBehavior>()->Enabled());

@@ -19,11 +19,17 @@ class GameFixture : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 60;
 
+    // Builds the game without starting it, for tests that set something up before start-up runs.
+    void BuildGame(std::uint64_t seed = 1) {
+        pointer.reset();
+        session.reset();  // one game at a time: the game's single instances are static
+        session = std::make_unique<GameSession>(preferences, clock, audio, GameSession::Options{seed});
+        pointer = std::make_unique<PointerInput>(session->GetScene());
+    }
     // Builds and starts the game; tests that need saved data write the store first.
     void StartGame(std::uint64_t seed = 1) {
-        session = std::make_unique<GameSession>(preferences, clock, audio, GameSession::Options{seed});
+        BuildGame(seed);
         session->Start();
-        pointer = std::make_unique<PointerInput>(session->GetScene());
     }
     Scene& GetScene() { return session->GetScene(); }
     void RunFrames(std::int64_t frames) {
@@ -33,6 +39,17 @@ protected:
         }
     }
     void RunSeconds(double seconds) { RunFrames(static_cast<std::int64_t>(seconds * 60 + 0.5)); }
+    // Runs frame by frame until the condition holds, for at most the given game seconds; false if it never did.
+    template <class Condition>
+    bool RunUntil(Condition condition, double seconds = 120) {
+        for (auto frames = static_cast<std::int64_t>(seconds * 60); frames > 0; --frames) {
+            if (condition()) {
+                return true;
+            }
+            RunFrames(1);
+        }
+        return condition();
+    }
     SceneObject& Find(std::string_view name) {
         SceneObject* object = GetScene().FindObject(name);
         if (!object) {

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/PointerInput.h"
+
+class Button;
+class Scene;
+class SceneObject;
+class ScrollView;
+class Text;
+
+// A player bot. Every half second of game time it looks at the screen and presses what a player
+// would press, through the pointer events the window delivers: it taps the centre of an object only
+// when that object is on the canvas and nothing covers it, and drags the building (a scroll) to
+// bring a floor on screen first. It reads what the screen shows (labels, which buttons are
+// interactable or lit, which panels and hints are open) and the published price tables, and
+// changes nothing in the game by any other way.
+//
+// What it does, first match wins: closes the welcome; designs a floor while the chooser is open
+// (the product with the best price shown, the worker with the best bonus shown, a wall, DONE);
+// collects a reward; takes the free amount of a bonus panel; buys in the upgrade panel it opened,
+// or closes it; takes a level-up; opens floor 1's panel when the tutorial says an upgrade is
+// ready; otherwise invests.
+//
+// How it invests: every candidate is an open floor's next level or the next floor (once its level
+// gate is open). Its gain is the coins per second it adds: for a level, price / production interval
+// at the next level minus the same at the current one; for a floor, its base product price / 1.5 s.
+// Its time to pay back is the wait for the missing coins at the building's income (the sum of the
+// open floors' price / interval) plus price / gain. The bot picks the candidate that pays back
+// soonest, buys it once the screen shows it affordable and otherwise waits for it, buying nothing
+// else meanwhile. Levels are bought one at a time ("x1"), as many in a row as stay the best choice
+// and affordable. The trucks' upgrade is never a candidate: the truck takes the whole store at
+// every visit, so its speed adds no coins per second.
+class AutoPlayer {
+public:
+    static constexpr double secondsBetweenDecisions = 0.5;
+
+    // The scene must be started; the bot lives no longer than it.
+    explicit AutoPlayer(Scene& scene);
+
+    // Call after every frame; the bot decides when its half second has passed.
+    void AfterFrame();
+
+    int UpgradesBought() const { return upgradesBought; }
+    int FloorsBought() const { return floorsBought; }
+
+private:
+    // A floor as the player sees it.
+    struct FloorView {
+        SceneObject* floor = nullptr;
+        SceneObject* upgradeButton = nullptr;  // its name is the upgrade's key once the floor runs
+        Text* levelLabel = nullptr;            // "LEVEL 3"
+        SceneObject* glow = nullptr;           // lit while the next level is affordable
+        SceneObject* cover = nullptr;
+        SceneObject* buyButton = nullptr;  // the cover's coin button
+        SceneObject* levelLock = nullptr;  // shown while the level gate is closed
+    };
+    struct BonusPanel {
+        SceneObject* panel = nullptr;
+        SceneObject* freeButton = nullptr;
+    };
+    struct Candidate {
+        int floor = 0;
+        bool newFloor = false;
+        double price = 0;
+        double gain = 0;  // coins per second
+        bool affordable = false;
+        double payback = 0;  // seconds
+    };
+
+    void Decide();
+    void DesignFloor();
+    void BuyInPanel();
+    void Invest();
+    bool OpenUpgradePanel(int floor);
+
+    bool IsOpen(const FloorView& view) const;
+    int LevelOf(const FloorView& view) const;
+    double Income() const;
+    std::optional<Candidate> BestCandidate() const;
+
+    // Taps the object's centre when nothing covers it there; false when it is out of reach.
+    bool TapIfReachable(SceneObject& target);
+    bool Reachable(const SceneObject& target) const;
+    // Scrolls the building, as a drag does, until the object is reachable; false when it cannot be.
+    bool BringIntoView(SceneObject& target);
+
+    Scene& scene;
+    PointerInput pointer;
+    SceneObject* canvas;
+    ScrollView* building;
+    Text* coinsLabel;
+    SceneObject* levelUp;
+    SceneObject* welcome;
+    SceneObject* welcomeButton;
+    SceneObject* hintUpgradeReady;
+    SceneObject* hintBuyButton;
+    SceneObject* chooser;
+    std::vector<SceneObject*> slotPictures;
+    std::vector<Text*> slotValues;
+    SceneObject* chooserNext;
+    SceneObject* chooserDone;
+    SceneObject* floorPanel;
+    Text* floorPanelTitle;
+    SceneObject* floorPanelTimesOne;
+    SceneObject* floorPanelBuy;
+    SceneObject* floorPanelClose;
+    SceneObject* deliveryPanelClose;
+    std::vector<BonusPanel> bonusPanels;
+    SceneObject* rewardPanel;  // nullptr in a scene without one
+    SceneObject* rewardCollect;
+    std::vector<FloorView> floors;
+
+    double nextDecision = 0;
+    bool multiplierChosen = false;  // "x1" was pressed since the floor panel opened
+    int upgradesBought = 0;
+    int floorsBought = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/SqlitePreferenceStore.h"
+
+// The player's data folder: the saved game (the preference store) and the log live there.
+class DataFolder {
+public:
+    static constexpr const char* preferenceFileName = "prefs.sqlite";
+    static constexpr const char* logFileName = "cratewick.log";
+
+    struct Opened {
+        // Null when the folder cannot hold a store; error then says why.
+        std::unique_ptr<SqlitePreferenceStore> store;
+        std::string error;
+        // Where a damaged store file was kept before a new game started; empty when none was.
+        std::filesystem::path damagedFileKeptAs;
+    };
+
+    // The chosen folder when there is one, else $XDG_DATA_HOME/cratewick, else ~/.local/share/cratewick;
+    // empty when none of them can be told (no HOME either).
+    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& chosen);
+
+    // Creates the folder, appends the log to its log file and opens its preference store. A store file
+    // that cannot be read has been moved aside by then, and the player is told that a new game starts.
+    static Opened Open(const std::filesystem::path& folder);
+};

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "game/GameManager.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SavedGameFixture.h"
+#include "platform/Text.h"
+#include "ui/Tutorial.h"
+
+namespace {
+
+class OfflineEarningsTest : public SavedGameFixture {
+protected:
+    // A saved game earning the rate, saved the given seconds before the clock's present (none: no quit time).
+    void WriteGameSavedBefore(std::optional<double> awaySeconds, const std::string& rate) {
+        WriteSavedGame(Record("0=0=0=1"), "0,", "0,", "0,");
+        preferences.SetString("OfflineEarningsOneSecond", rate);
+        if (awaySeconds) {
+            ManualClock saved(clock.Now());
+            saved.Advance(-*awaySeconds);
+            preferences.SetString("QuitTime", std::to_string(SaveManager::DateTimeWord(saved.Now())));
+        } else {
+            preferences.DeleteKey("QuitTime");
+        }
+    }
+    // Starts the game with the tutorial at the given step and the panel's switch on.
+    void StartWithTutorial(Step step) {
+        BuildGame();
+        auto& tutorial = *Find("Tutorial").GetComponent<Tutorial>();
+        tutorial.currentStep = step;
+        tutorial.finished = step == Step::FinishTutorial;
+        tutorial.openPanelEarnings = true;
+        preferences.SetInt("TutorialStep", static_cast<int>(step));
+        session->Start();
+    }
+    SceneObject& Panel() { return *GameManager::GM->panelOfflineEarnings; }
+};
+
+TEST_F(OfflineEarningsTest, TheReturnCheckOffersATenthOfTheTimeAwayCappedAtADay) {
+    const struct {
+        const char* name;
+        std::optional<double> awaySeconds;
+        const char* rate;
+        bool offered;
+        double free;
+        double video;
+    } cases[] = {
+        // Not offered: the figures stay those of loading, one second's worth.
+        {"179 seconds", 179, "50", false, 5, 10},
+        {"180 seconds", 180, "50", true, 900, 1800},
+        {"an hour", 3600, "50", true, 18000, 36000},
+        {"3 days", 3 * 86400, "50", true, 432000, 864000},
+        {"rate 0", 3 * 86400, "0", false, 0, 0},
+        {"clock set back", -3600, "50", false, 5, 10},
+        // No quit time counts from 0001-01-01: the one-day cap.
+        {"no quit time", std::nullopt, "50", true, 432000, 864000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        preferences = MemoryPreferenceStore();
+        WriteGameSavedBefore(c.awaySeconds, c.rate);
+        StartWithTutorial(Step::FinishTutorial);
+        EXPECT_EQ(SaveManager::SM->OffersOfflineEarnings(), c.offered);
+        EXPECT_EQ(OfflineOffer().freeCoins, c.free);
+        EXPECT_EQ(OfflineOffer().adsCoins, c.video);
+        EXPECT_EQ(Panel().ActiveSelf(), c.offered);
+        session.reset();
+    }
+}
+
+TEST_F(OfflineEarningsTest, TheAmountsAreShownOnThePanelsButtons) {
+    WriteGameSavedBefore(180, "50");
+    StartWithTutorial(Step::FinishTutorial);
+    EXPECT_EQ(OfflineOffer().freeButton->text, "900");
+    EXPECT_EQ(OfflineOffer().adsButton->text, "1.8K");
+}
+
+TEST_F(OfflineEarningsTest, ThePanelOpensByItselfOnlyOnceTheTutorialIsFinishedAndSwitchedOn) {
+    WriteGameSavedBefore(3600, "50");
+    StartWithTutorial(Step::LvlUp);
+    EXPECT_TRUE(SaveManager::SM->OffersOfflineEarnings());
+    EXPECT_FALSE(Panel().ActiveSelf());
+    session.reset();
+
+    WriteGameSavedBefore(3600, "50");
+    BuildGame();
+    Find("Tutorial").GetComponent<Tutorial>()->currentStep = Step::FinishTutorial;
+    session->Start();
+    EXPECT_EQ(OfflineOffer().freeCoins, 18000);
+    EXPECT_FALSE(Panel().ActiveSelf()) << "openPanelEarnings is off";
+}
+
+TEST_F(OfflineEarningsTest, ABreakDuringPlayIsCountedFromThePauseThatSavedIt) {
+    StartWithTutorial(Step::FinishTutorial);
+    RunFrames(1);
+    FinishChooser();
+    RunSeconds(60);  // trucks set the rate
+    const double rate = GameManager::GM->offlineEarningsOneSecond;
+    ASSERT_GT(rate, 0);
+    Panel().SetActive(false);  // the finished tutorial showed it when it first ran
+
+    GetScene().NotifyPause(true);
+    clock.Advance(600);
+    GetScene().NotifyPause(false);
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(SaveManager::SM->timeDifference).count(), 600);
+    EXPECT_DOUBLE_EQ(OfflineOffer().freeCoins, rate * 600 / 10);
+    EXPECT_TRUE(Panel().ActiveSelf());
+
+    Panel().SetActive(false);
+    GetScene().NotifyPause(true);
+    clock.Advance(100);
+    GetScene().NotifyPause(false);
+    EXPECT_FALSE(SaveManager::SM->OffersOfflineEarnings());
+    EXPECT_FALSE(Panel().ActiveSelf());
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "floor/WorkerMachineryBehavior.h"
+#include "game/GameManager.h"
+#include "persistence/SaveManager.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "scene/GameFixture.h"
+#include "ui/UIGetBonusCoins.h"
+
+// The real game, started on a saved game that the test first writes into the store. The log of the
+// whole run is captured.
+class SavedGameFixture : public GameFixture {
+protected:
+    static constexpr int floorCount = 20;
+
+    // A "Save" record of the 20-floor building: the first group, then every upgrade at level 0 but
+    // those given.
+    static std::string Record(const std::string& firstGroup, const std::map<std::string, int>& levels = {}) {
+        const auto level = [&levels](const std::string& key) {
+            const auto found = levels.find(key);
+            return std::to_string(found == levels.end() ? 0 : found->second);
+        };
+        std::string record = firstGroup + ",DELIVERY=" + level("DELIVERY") + ",";
+        for (int floor = 0; floor < floorCount; ++floor) {
+            const std::string key = "FLOOR" + std::to_string(floor);
+            record += key + "=" + level(key) + ",";
+        }
+        return record;
+    }
+
+    // A saved game of a building with the given record and design lists, at level 1 with no experience.
+    void WriteSavedGame(const std::string& record, const std::string& products, const std::string& workers = "",
+                        const std::string& walls = "") {
+        preferences.SetString("Save", record);
+        preferences.SetString("Products", products);
+        preferences.SetString("Workers", workers);
+        preferences.SetString("Walls", walls);
+        preferences.SetInt("Lvl", 1);
+        preferences.SetString("Exp", "0");
+        preferences.SetString("OfflineEarningsOneSecond", "0");
+        preferences.SetString("QuitTime", std::to_string(SaveManager::DateTimeWord(clock.Now())));
+    }
+
+    // Builds the game without starting it, for tests that set up the scene first.
+    WorkerMachineryBehavior& Machine(int floor) {
+        return *SaveManager::SM->workersMachinery.at(static_cast<std::size_t>(floor))
+                    ->GetComponent<WorkerMachineryBehavior>();
+    }
+    bool FloorOpen(int floor) {
+        return Machine(floor).Enabled() &&
+               !SaveManager::SM->emptyFloors.at(static_cast<std::size_t>(floor))->ActiveSelf();
+    }
+    UIGetBonusCoins& OfflineOffer() { return *GameManager::GM->panelOfflineEarnings->GetComponent<UIGetBonusCoins>(); }
+    double StoreSum() const {
+        double sum = 0;
+        for (double box : GameManager::GM->storageBoxesProfits) {
+            sum += box;
+        }
+        return sum;
+    }
+
+    LogCapture log;
+};
