@@ -166,7 +166,7 @@ bool ParseFiniteNumber(std::string_view text, double& out) {
     return true;
 }
 
-bool ParseStoredNumber(std::string_view text, double& out) {
+std::string_view StoredNumberDigits(std::string_view text) {
     while (!text.empty() && IsAsciiSpace(text.front())) {
         text.remove_prefix(1);
     }
@@ -176,7 +176,11 @@ bool ParseStoredNumber(std::string_view text, double& out) {
     if (text.size() >= 2 && text[0] == '+' && text[1] != '-' && text[1] != '+') {
         text.remove_prefix(1);
     }
-    if (ParseFiniteNumber(text, out)) {
+    return text;
+}
+
+bool ParseStoredNumber(std::string_view text, double& out) {
+    if (ParseFiniteNumber(StoredNumberDigits(text), out)) {
         return true;
     }
     out = 0;

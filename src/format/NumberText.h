@@ -43,6 +43,9 @@ inline std::string StoredNumberText(double value) {
 // largest double (a little above it), reads as the largest double. On failure out is left unchanged.
 bool ParseFiniteNumber(std::string_view text, double& out);
 
+// A stored number's text without what reading it skips: surrounding ASCII whitespace and one leading '+'.
+std::string_view StoredNumberDigits(std::string_view text);
+
 // Reading of a stored number: as ParseFiniteNumber, but also accepts
 // surrounding ASCII whitespace and one leading '+', as .NET's invariant double parse does. On failure out
 // is set to 0 and false is returned; never yields NaN or infinity.

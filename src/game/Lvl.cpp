@@ -52,8 +52,9 @@ void Lvl::IncreaseExpLvl(double amount) {
 Task Lvl::FillBarExp() {
     const float start = barExp->FillAmount();
     barFullSound()->SetVolume(start >= 1 ? 0.0f : 1.0f);
-    const float target = std::clamp(
-        static_cast<float>(currentExp / expUpLvl.at(static_cast<std::size_t>(currentLvl - 1))), 0.0f, 1.1f);
+    // Clamped before it is narrowed to single precision: a huge ratio has no float value.
+    const float target = static_cast<float>(
+        std::clamp(currentExp / expUpLvl.at(static_cast<std::size_t>(currentLvl - 1)), 0.0, 1.1));
     for (float fill = start; fill <= target; fill += 0.01f) {
         barExp->SetFillAmount(fill);
         co_await WaitSeconds(0.01);
@@ -138,7 +139,7 @@ void Lvl::LoadDataLvl(int level, double exp) {
         return;
     }
     const double fill = exp / expUpLvl.at(static_cast<std::size_t>(level - 1));
-    barExp->SetFillAmount(static_cast<float>(fill));
+    barExp->SetFillAmount(static_cast<float>(std::clamp(fill, 0.0, 1.0)));
     barFullSound()->SetVolume(fill >= 1 ? 0.0f : 1.0f);
     CheckBarFull();
     UpdateFloorLocks();

@@ -37,23 +37,11 @@ constexpr std::int64_t ticksPerDay = 86400 * LocalDateTime::TicksPerSecond;
 // 9999-12-31 23:59:59.9999999, the last moment a date-time holds.
 constexpr std::int64_t largestTicks = LocalDateTime::TicksFromCivil({9999, 12, 31, 23, 59, 59}) + 9'999'999;
 
-bool IsAsciiSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // An integer as the game writes it, in plain decimal; surrounding spaces and one leading '+' are read as
 // the stored-number reading reads them.
 template <class Integer>
-bool ParseStoredInteger(std::string_view text, Integer& out) {
-    while (!text.empty() && IsAsciiSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsAsciiSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    if (text.size() >= 2 && text[0] == '+' && text[1] != '-' && text[1] != '+') {
-        text.remove_prefix(1);
-    }
+bool ParseStoredInteger(std::string_view stored, Integer& out) {
+    const std::string_view text = StoredNumberDigits(stored);
     Integer value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {

@@ -199,6 +199,8 @@ void SceneBuilder::Build() {
     // which loads the saved game into it.
     bootstrap = &scene.CreateObject("GameManager");
     tutorial = &scene.CreateObject("Tutorial").AddComponent<Tutorial>();
+    // A returning player who has finished the tutorial is welcomed back with the offline earnings.
+    tutorial->openPanelEarnings = true;
     BuildTopBar(*canvas);
     gm = &bootstrap->AddComponent<GameManager>();
     BuildPanels(*canvas);

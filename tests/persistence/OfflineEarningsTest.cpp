@@ -86,7 +86,9 @@ TEST_F(OfflineEarningsTest, ThePanelOpensByItselfOnlyOnceTheTutorialIsFinishedAn
 
     WriteGameSavedBefore(3600, "50");
     BuildGame();
-    Find("Tutorial").GetComponent<Tutorial>()->currentStep = Step::FinishTutorial;
+    auto& tutorial = *Find("Tutorial").GetComponent<Tutorial>();
+    tutorial.currentStep = Step::FinishTutorial;
+    tutorial.openPanelEarnings = false;
     session->Start();
     EXPECT_EQ(OfflineOffer().freeCoins, 18000);
     EXPECT_FALSE(Panel().ActiveSelf()) << "openPanelEarnings is off";
