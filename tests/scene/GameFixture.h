@@ -58,6 +58,18 @@ protected:
         return *object;
     }
     void Tap(std::string_view name) { pointer->TapObject(Find(name)); }
+    // The object of that name below another: names repeat across the building and its panels.
+    SceneObject& FindIn(std::string_view parent, std::string_view name) {
+        std::vector<SceneObject*> below;
+        Find(parent).CollectDescendants(below);
+        for (SceneObject* object : below) {
+            if (object->Name() == name) {
+                return *object;
+            }
+        }
+        throw std::runtime_error("no object named " + std::string(name) + " in " + std::string(parent));
+    }
+    void TapIn(std::string_view parent, std::string_view name) { pointer->TapObject(FindIn(parent, name)); }
     // Closes the welcome as a new player does.
     void CloseWelcome() {
         if (SceneObject* welcome = GetScene().FindObject("HintWelcome"); welcome && welcome->ActiveInHierarchy()) {

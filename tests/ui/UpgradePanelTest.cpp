@@ -26,18 +26,8 @@ protected:
     SceneObject& PanelObject() { return Find("PanelUpdateFloor"); }
     // Presses an object of the open panel by name, as a player does.
     void Press(std::string_view name) {
-        pointer->TapObject(*FindIn(PanelObject(), name));
+        TapIn("PanelUpdateFloor", name);
         RunFrames(2);
-    }
-    static SceneObject* FindIn(SceneObject& root, std::string_view name) {
-        std::vector<SceneObject*> all;
-        root.CollectDescendants(all);
-        for (SceneObject* object : all) {
-            if (object->Name() == name) {
-                return object;
-            }
-        }
-        return nullptr;
     }
     void OpenFloorPanel() {
         Tap("FLOOR0");
