@@ -256,9 +256,9 @@ void SceneBuilder::BuildCatalogues(UpdateData& tables) {
     for (int w = 0; w < wallCount; ++w) {
         tables.walls.push_back(Picture("Wall" + std::to_string(w), canvasWidth, floorHeight));
     }
-    // A new floor every three levels: the first purchase (45000 coins) comes at about the same
-    // time as level 3, so the gate and the price pace the game together.
-    tables.openFloorEachAmountLvl = 3;
+    // A new floor every six levels: in play the gate of each floor opens a little before its price
+    // is saved up, so the opening lock is the first sign of the next floor.
+    tables.openFloorEachAmountLvl = 6;
 }
 
 void SceneBuilder::BuildTopBar(SceneObject& parent) {
