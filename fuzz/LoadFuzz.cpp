@@ -17,7 +17,9 @@
 #include "platform/Log.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/SceneObject.h"
 #include "platform/SilentAudioBackend.h"
+#include "ui/UIChooseProduct.h"
 #include "ui/UIGetBonusCoins.h"
 
 namespace {
@@ -80,6 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameSession game(store, clock, audio, {1});
     game.Start();
     game.RunFrames(2);
+    // A new game, or a record that opens no floor, asks for floor 0's design first.
+    if (SceneObject* chooser = GameManager::GM->panelChooseItem; chooser->ActiveInHierarchy()) {
+        chooser->GetComponent<UIChooseProduct>()->FinishChoice();
+        game.RunFrames(2);
+    }
     RequireSoundState();
 
     // A truck takes the restored store and pays it, boosted, as coins and experience.

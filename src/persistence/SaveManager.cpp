@@ -346,6 +346,7 @@ void SaveManager::LoadSave() {
         if (openFloors > 0) {
             Report("no floor could be opened; floor 0 starts anew");
         }
+        gm.openFloors = 0;  // the chooser counts floor 0 in again
         OpenChooserForFirstFloor();
         StartTask(Wait());
     }

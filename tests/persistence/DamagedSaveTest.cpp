@@ -155,6 +155,16 @@ TEST_F(DamagedSaveTest, EachDamagedEntryIsSkippedWithOneLineAndTheRestLoads) {
          [&] { preferences.SetString("Products", ""); },
          {"break getsavedProducts.Length = 0 i = 0", "no floor could be opened; floor 0 starts anew"},
          coinsKept},
+        {"every floor open but no product list",
+         [&] {
+             setSave(Record("100=0=0=20"));
+             preferences.SetString("Products", "");
+         },
+         {"break getsavedProducts.Length = 0 i = 0", "no floor could be opened; floor 0 starts anew"},
+         [&] {
+             coinsKept();
+             EXPECT_EQ(GameManager::GM->openFloors, 1) << "the floor designed anew is the only one open";
+         }},
         {"levels outside 1 to 1000",
          [&] { preferences.SetInt("Lvl", 0); },
          {"the level 0 is not a level from 1 to 1000; it reads as 1"},
