@@ -14,8 +14,10 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building the game needs: the compiler and build tools, SQLite for the saved game, CLI11 for the command line.
-BUILD_PACKAGES=(g++ cmake ninja-build libsqlite3-dev libcli11-dev)
+# What building the game needs: the compiler and build tools, SQLite for the saved game, CLI11 for the command line,
+# and for the window SDL2 with its text, sound and image libraries, cairo to draw the art and the DejaVu fonts.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+                libsdl2-image-dev libcairo2-dev fonts-dejavu-core)
 # What the tests and benchmarks add: GoogleTest and Google Benchmark.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
 # What the fuzz run of the saved-game loader adds: clang, whose runtime libraries hold libFuzzer and the

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/FormatCommand.h"
+#include "app/PlayCommand.h"
 #include "app/SimulateCommand.h"
 #include "app/TablesCommand.h"
 
@@ -13,7 +14,8 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App app{"Cratewick: a building of production floors, boxes, a lift and a truck."};
     app.require_subcommand(0, 1);
 
-    auto* play = app.add_subcommand("play", "Start the game.");
+    PlayCommandLine play;
+    play.Add(app);
 
     SimulateCommandLine simulate;
     CLI::App* simulateCommand = simulate.Add(app);
@@ -40,8 +42,6 @@ int RunCommandLine(int argc, char** argv) {
     if (format->parsed()) {
         return RunFormatCommand(values, std::cout, std::cerr);
     }
-    (void)play;
-    std::cout << "Cratewick has no window yet: running the game headless for one game minute "
-                 "(see `cratewick simulate --help`)." << std::endl;
-    return RunSimulateCommand(SimulateOptions{}, std::cout, std::cerr);
+    // `play`, or no command at all: the game starts.
+    return play.Run();
 }

@@ -15,14 +15,14 @@ void UISetFloors::OnFirstActive() {
 }
 
 void UISetFloors::ChangeUIFloors() {
-    const int shown = std::clamp(GameManager::GM->openFloors + 1, 1, static_cast<int>(floorObjects.size()));
+    const int count = std::clamp(GameManager::GM->openFloors + 1, 1, static_cast<int>(floorObjects.size()));
     for (std::size_t i = 0; i < floorObjects.size(); ++i) {
-        floorObjects[i]->SetActive(static_cast<int>(i) < shown);
+        floorObjects[i]->SetActive(static_cast<int>(i) < count);
     }
-    floorsSize = {480, floorHeight * static_cast<float>(shown)};
+    floorsSize = {480, floorHeight * static_cast<float>(count)};
     Object().Parent()->size = floorsSize;
-    contentRect->size = {0, floorHeight * static_cast<float>(shown) + 966.2249f};
-    for (int i = 0; i < shown; ++i) {
+    contentRect->size = {0, floorHeight * static_cast<float>(count) + 966.2249f};
+    for (int i = 0; i < count; ++i) {
         Object().Child(static_cast<std::size_t>(i))->localPosition = {0, floorHeight * static_cast<float>(i), 0};
     }
 }

@@ -1,0 +1,70 @@
+#include "app/PlayCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/DataFolder.h"
+#include "app/GameSession.h"
+#include "frontend/GameWindow.h"
+#include "frontend/SdlAudioBackend.h"
+#include "frontend/WindowedGame.h"
+#include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/SystemClock.h"
+#include "scene/GameScene.h"
+
+int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
+    const auto startedAt = std::chrono::steady_clock::now();
+    // The window first: without a display nothing else is worth opening.
+    GameWindow::Opened window = GameWindow::Open("Cratewick", {GameLayout::canvasWidth, GameLayout::canvasHeight});
+    if (!window.window) {
+        err << "No display: " << window.error << "; try `cratewick simulate` to run the game without a window\n";
+        return 1;
+    }
+    std::unique_ptr<PreferenceStore> preferences;
+    const std::filesystem::path folder = DataFolder::Resolve(options.dataDir);
+    if (folder.empty()) {
+        Log::Warning("No data folder (HOME is not set): the game is not kept after the window closes (see --data-dir)");
+        preferences = std::make_unique<MemoryPreferenceStore>();
+    } else {
+        DataFolder::Opened data = DataFolder::Open(folder);
+        if (!data.store) {
+            err << "play: cannot open the saved game in " << folder.string() << ": " << data.error << "\n";
+            Log::CloseFile();
+            return 2;
+        }
+        preferences = std::move(data.store);
+    }
+    const std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::Start();
+    const SystemClock clock;
+    GameSession session(*preferences, clock, *audio, {std::random_device{}()});
+    session.Start();
+    const int status = WindowedGame(*window.window, session.GetScene(), audio.get())
+                           .Run({options.frames, options.screenshot, startedAt});
+    preferences->Flush();
+    Log::CloseFile();
+    return status;
+}
+
+CLI::App* PlayCommandLine::Add(CLI::App& app) {
+    CLI::App* command = app.add_subcommand("play", "Start the game in its window.");
+    command->add_option("--data-dir", dataDir,
+                        "Folder of the saved game and the log (default: $XDG_DATA_HOME/cratewick)");
+    command->add_option("--frames", options.frames, "Stop after this many frames, as if the window were closed")
+        ->check(CLI::NonNegativeNumber);
+    command->add_option("--screenshot", screenshot, "Write a PNG of the last frame to this file");
+    return command;
+}
+
+int PlayCommandLine::Run() {
+    if (!dataDir.empty()) {
+        options.dataDir = dataDir;
+    }
+    if (!screenshot.empty()) {
+        options.screenshot = screenshot;
+    }
+    return RunPlayCommand(options, std::cerr);
+}

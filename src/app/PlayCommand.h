@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+// `cratewick play`: the game in its window, with sound, until the player closes it.
+struct PlayOptions {
+    std::optional<std::filesystem::path> dataDir;  // without it, the player's data folder
+    std::int64_t frames = 0;                       // stop after this many frames; 0: play until closed
+    std::optional<std::filesystem::path> screenshot;
+};
+
+// Returns 1 without a display (saying so in one line), 2 when the saved game cannot be opened.
+int RunPlayCommand(const PlayOptions& options, std::ostream& err);
+
+// Adds the command and its options to the command line; when it is chosen, Run() does its work.
+struct PlayCommandLine {
+    PlayOptions options;
+    std::string dataDir;
+    std::string screenshot;
+
+    CLI::App* Add(CLI::App& app);
+    int Run();
+};

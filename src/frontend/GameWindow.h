@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Vector.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+// The game's window and its renderer: resizable, drawn at the window's full pixel size (sharp
+// on high-density screens), full screen on request.
+class GameWindow {
+public:
+    struct Opened {
+        std::unique_ptr<GameWindow> window;
+        std::string error;  // why there is no window, when there is none
+    };
+    // What the renderer has drawn, as rows of red, green and blue bytes from the top.
+    struct Frame {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgb;
+    };
+
+    // Opens a window for a screen of that shape, as tall as the display comfortably allows.
+    static Opened Open(const std::string& title, Vec2 screenShape);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    SDL_Window* Window() const { return window; }
+    SDL_Renderer* Renderer() const { return renderer; }
+    // The size of what is drawn, in pixels.
+    Vec2 OutputPixels() const;
+    // Where a point in window coordinates (as mouse events give them) falls in the drawn pixels.
+    Vec2 WindowPointToPixel(float x, float y) const;
+    bool Minimised() const;
+    void ToggleFullscreen();
+
+    // Reads what has been drawn since the last present.
+    Frame ReadFrame() const;
+    // Writes what has been drawn since the last present as a PNG; false with the reason when it cannot.
+    bool SavePng(const std::filesystem::path& file, std::string& error) const;
+
+private:
+    GameWindow(SDL_Window* window, SDL_Renderer* renderer);
+
+    SDL_Window* window;
+    SDL_Renderer* renderer;
+};

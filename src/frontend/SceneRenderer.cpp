@@ -1,0 +1,421 @@
+#include "frontend/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "frontend/SpriteArt.h"
+#include "platform/Animator.h"
+#include "platform/Gui.h"
+#include "platform/Image.h"
+#include "platform/ParticleSystem.h"
+#include "platform/RawImage.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+
+namespace {
+
+constexpr float radiansToDegrees = 180 / std::numbers::pi_v<float>;
+// Behind the letterbox bands.
+constexpr SDL_Color bandColour{24, 20, 38, 255};
+
+// Edges rounded one by one, so that rectangles that meet in the world meet in pixels too.
+SDL_Rect Pixels(float left, float top, float width, float height) {
+    const int x0 = static_cast<int>(std::lround(left));
+    const int y0 = static_cast<int>(std::lround(top));
+    return {x0, y0, static_cast<int>(std::lround(left + width)) - x0, static_cast<int>(std::lround(top + height)) - y0};
+}
+
+int Rounded(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+float Luminance(Color c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+// A fraction that looks random but is the same for the same particle every frame.
+float Scatter(int index, float salt) {
+    const float x = std::sin(static_cast<float>(index) * 12.9898f + salt * 78.233f) * 43758.5453f;
+    return x - std::floor(x);
+}
+
+const Animator* AnimatorOf(const SceneObject& object) {
+    const auto* animator = object.GetComponent<Animator>();
+    return animator && animator->IsActiveAndEnabled() ? animator : nullptr;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* target) : renderer(target), sprites(target), texts(target) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+const SceneObject* SceneRenderer::ScreenObject(const Scene& scene) {
+    for (const auto& root : scene.RootObjects()) {
+        if (root->size.x > 0 && root->size.y > 0) {
+            return root.get();
+        }
+    }
+    return nullptr;
+}
+
+Letterbox SceneRenderer::ViewOf(const Scene& scene, Vec2 outputPixels) {
+    const SceneObject* screen = ScreenObject(scene);
+    if (!screen) {
+        return Letterbox({0, 0}, outputPixels, outputPixels);
+    }
+    const Vec3 centre = screen->WorldPosition();
+    const Vec3 scale = screen->WorldScale();
+    return Letterbox({centre.x, centre.y}, {screen->size.x * std::abs(scale.x), screen->size.y * std::abs(scale.y)},
+                     outputPixels);
+}
+
+void SceneRenderer::Draw(Scene& scene, const Letterbox& letterbox) {
+    view = letterbox;
+    SDL_SetRenderDrawColor(renderer, bandColour.r, bandColour.g, bandColour.b, bandColour.a);
+    SDL_RenderClear(renderer);
+    for (const auto& root : scene.RootObjects()) {
+        DrawObject(*root, {});
+    }
+    DrawGuiLabels(scene.GuiPass(), ScreenObject(scene));
+    drawList.Flush(renderer);
+}
+
+void SceneRenderer::EndFrame() {
+    sprites.EndFrame();
+    texts.EndFrame();
+}
+
+void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& inherited) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) {
+        return;
+    }
+    const Vec3 world = object.WorldPosition();
+    const Vec3 worldScale = object.WorldScale();
+    const float worldWidth = object.size.x * std::abs(worldScale.x);
+    const float worldHeight = object.size.y * std::abs(worldScale.y);
+    const Vec2 topLeft = view.WorldToPixel({world.x - worldWidth / 2, world.y + worldHeight / 2});
+    const float scale = view.Scale();
+
+    Placement place{};
+    place.left = topLeft.x;
+    place.top = topLeft.y;
+    place.width = worldWidth * scale;
+    place.height = worldHeight * scale;
+    place.worldX = world.x;
+    place.worldHeight = worldHeight;
+    place.unitsToPixels = std::abs(worldScale.y) * scale;
+
+    const Vec2 drawnTopLeft = inherited.Apply(topLeft);
+    AnimatorPose pose;
+    if (const Animator* animator = AnimatorOf(object)) {
+        pose = AnimatorPose::Of(animator->CurrentState(), animator->StateTime());
+    }
+    const float drawnWidth = place.width * inherited.scaleX;
+    const float drawnHeight = place.height * inherited.scaleY;
+    const Vec2 pivot{drawnTopLeft.x + drawnWidth / 2, drawnTopLeft.y + drawnHeight * pose.pivotY};
+    const PixelTransform own{pose.scaleX, pose.scaleY, pivot.x * (1 - pose.scaleX),
+                             pivot.y * (1 - pose.scaleY) - pose.liftY * drawnHeight};
+    const PixelTransform transform = own.After(inherited);
+    const Vec2 movedTopLeft = transform.Apply(topLeft);
+    place.drawLeft = movedTopLeft.x;
+    place.drawTop = movedTopLeft.y;
+    place.drawWidth = place.width * transform.scaleX;
+    place.drawHeight = place.height * transform.scaleY;
+
+    const Vec2 output = view.OutputPixels();
+    const bool onScreen = place.drawLeft < output.x && place.drawTop < output.y &&
+                          place.drawLeft + place.drawWidth > 0 && place.drawTop + place.drawHeight > 0;
+    if (onScreen || object.GetComponent<ParticleSystem>()) {
+        // An object's pictures lie under its texts, and its particles fly over both.
+        for (const auto& component : object.Components()) {
+            if (!component->IsActiveAndEnabled()) {
+                continue;
+            }
+            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+                DrawImage(*image, place, pose);
+            } else if (const auto* raw = dynamic_cast<const RawImage*>(component.get())) {
+                DrawRawImage(*raw, place, pose);
+            }
+        }
+        for (const auto& component : object.Components()) {
+            if (!component->IsActiveAndEnabled()) {
+                continue;
+            }
+            if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+                DrawText(*text, place, pose);
+            } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+                DrawParticles(*particles, place);
+            }
+        }
+    }
+    for (const auto& child : object.Children()) {
+        DrawObject(*child, transform);
+    }
+}
+
+const SpriteCache::Picture& SceneRenderer::TintedPicture(std::string_view name, int width, int height, Color& tint) {
+    const SpriteCache::Picture& plain = sprites.Get(name, width, height);
+    // A shade keeps its tint for the copy, which lays one colour over fastest; other pictures take it in.
+    if (plain.uniform || tint == Colors::White) {
+        return plain;
+    }
+    const Color baked = tint;
+    tint = Colors::White;
+    return sprites.Get(name, width, height, baked);
+}
+
+void SceneRenderer::AddPicture(const SpriteCache::Picture& picture, const SDL_Rect& source, const SDL_Rect& destination,
+                               Color tint, double angleDegrees, SDL_Point pivot, std::optional<SDL_Rect> clip) {
+    // A uniform picture's texture holds its colour alone; its cover comes with the copy.
+    if (picture.uniform) {
+        tint.a *= picture.uniformCover;
+    }
+    drawList.AddCopy(picture.texture, source, destination, !picture.opaque || picture.uniform, tint, angleDegrees,
+                     pivot, clip);
+}
+
+void SceneRenderer::CopyPicture(std::string_view name, int makeWidth, int makeHeight, const SDL_Rect& destination,
+                                Color tint, double angleDegrees, const Vec2* pivot) {
+    if (destination.w <= 0 || destination.h <= 0 || tint.a <= 0) {
+        return;
+    }
+    const SpriteCache::Picture& picture = TintedPicture(name, makeWidth, makeHeight, tint);
+    const SDL_Point centre =
+        pivot ? SDL_Point{Rounded(pivot->x), Rounded(pivot->y)} : SDL_Point{destination.w / 2, destination.h / 2};
+    AddPicture(picture, {0, 0, picture.width, picture.height}, destination, tint, angleDegrees, centre);
+}
+
+void SceneRenderer::DrawImage(const Image& image, const Placement& place, const AnimatorPose& pose) {
+    if (!image.sprite) {
+        return;
+    }
+    Color tint = image.color;
+    tint.a *= pose.alpha;
+    const SDL_Rect still = Pixels(place.left, place.top, place.width, place.height);
+    SDL_Rect drawn = Pixels(place.drawLeft, place.drawTop, place.drawWidth, place.drawHeight);
+    const float fill = image.FillAmount();
+    if (image.fillMethod == ImageFill::Simple || fill >= 1) {
+        if (const float repeat = SpriteArt::RepeatHeightInWidths(image.sprite->name); repeat > 0) {
+            DrawRepeated(image.sprite->name, still.w, repeat, drawn, tint);
+        } else if (const SpriteRig* rig = SpriteArt::RigOf(image.sprite->name)) {
+            DrawRig(*rig, place, pose, tint);
+        } else {
+            CopyPicture(image.sprite->name, still.w, still.h, drawn, tint);
+        }
+        return;
+    }
+    if (fill <= 0) {
+        return;
+    }
+    // A bar shows the part of its picture that it is filled to, from the left or from the bottom.
+    const SpriteCache::Picture& picture = TintedPicture(image.sprite->name, still.w, still.h, tint);
+    SDL_Rect source{0, 0, picture.width, picture.height};
+    if (image.fillMethod == ImageFill::Horizontal) {
+        source.w = std::max(1, Rounded(static_cast<float>(picture.width) * fill));
+        drawn.w = Rounded(static_cast<float>(drawn.w) * fill);
+    } else {
+        source.h = std::max(1, Rounded(static_cast<float>(picture.height) * fill));
+        source.y = picture.height - source.h;
+        const int height = Rounded(static_cast<float>(drawn.h) * fill);
+        drawn.y += drawn.h - height;
+        drawn.h = height;
+    }
+    AddPicture(picture, source, drawn, tint);
+}
+
+void SceneRenderer::DrawRepeated(std::string_view name, int width, float pieceHeightInWidths,
+                                 const SDL_Rect& destination, Color tint) {
+    const int pieceHeight = std::max(1, Rounded(static_cast<float>(width) * pieceHeightInWidths));
+    const SpriteCache::Picture& picture = TintedPicture(name, width, pieceHeight, tint);
+    const int bottom = destination.y + destination.h;
+    const int outputHeight = Rounded(view.OutputPixels().y);
+    // Only the pieces on screen: the shaft runs the building's whole height.
+    const int firstOnScreen = std::max(0, -destination.y / pieceHeight);
+    for (int y = destination.y + firstOnScreen * pieceHeight; y < bottom && y < outputHeight; y += pieceHeight) {
+        const int height = std::min(pieceHeight, bottom - y);
+        AddPicture(picture, {0, 0, picture.width, height}, {destination.x, y, destination.w, height}, tint);
+    }
+}
+
+void SceneRenderer::DrawRig(const SpriteRig& rig, const Placement& place, const AnimatorPose& pose, Color tint) {
+    const SDL_Rect still = Pixels(place.left, place.top, place.width, place.height);
+    const SDL_Rect drawn = Pixels(place.drawLeft, place.drawTop, place.drawWidth, place.drawHeight);
+    CopyPicture(rig.body, still.w, still.h, drawn, tint);
+    const float stretchX = place.drawWidth / std::max(place.width, 1.0f);
+    const float stretchY = place.drawHeight / std::max(place.height, 1.0f);
+    for (const RigPart& part : rig.parts) {
+        const float width = part.width * place.width;
+        const float height = part.height * place.height;
+        const float left = place.drawLeft + (part.centreX * place.width - width / 2) * stretchX;
+        float top = place.drawTop + (part.centreY * place.height - height / 2) * stretchY;
+        double angle = 0;
+        switch (part.motion) {
+            case PartMotion::Roll: {
+                const float radius = part.height * place.worldHeight / 2;
+                angle = radius > 0 ? std::fmod(place.worldX / radius * radiansToDegrees, 360.0f) : 0;
+                break;
+            }
+            case PartMotion::Swing:
+                angle = pose.swing * part.amount * radiansToDegrees;
+                break;
+            case PartMotion::Slide:
+                top += pose.slide * part.amount * place.height * stretchY;
+                break;
+            case PartMotion::Scroll: {
+                const int makeHeight = Rounded(height);
+                const float period = part.amount * static_cast<float>(makeHeight);
+                if (period <= 0) {
+                    break;
+                }
+                // One period wider than the belt, and slid back by the travel within a period.
+                const float shift = std::fmod(pose.scroll * place.unitsToPixels, period);
+                Color beltTint = tint;
+                const SpriteCache::Picture& belt =
+                    TintedPicture(part.sprite, Rounded(width + period), makeHeight, beltTint);
+                AddPicture(belt, {0, 0, belt.width, belt.height},
+                           Pixels(left - shift * stretchX, top, (width + period) * stretchX, height * stretchY),
+                           beltTint, 0, {}, Pixels(left, top, width * stretchX, height * stretchY));
+                continue;
+            }
+        }
+        const SDL_Rect destination = Pixels(left, top, width * stretchX, height * stretchY);
+        const Vec2 pivot{part.pivotX * static_cast<float>(destination.w),
+                         part.pivotY * static_cast<float>(destination.h)};
+        CopyPicture(part.sprite, Rounded(width), Rounded(height), destination, tint, angle, &pivot);
+    }
+}
+
+void SceneRenderer::DrawRawImage(const RawImage& image, const Placement& place, const AnimatorPose& pose) {
+    if (!image.texture) {
+        return;
+    }
+    Color tint = image.color;
+    tint.a *= pose.alpha;
+    const SDL_Rect still = Pixels(place.left, place.top, place.width, place.height);
+    CopyPicture(image.texture->name, still.w, still.h,
+                Pixels(place.drawLeft, place.drawTop, place.drawWidth, place.drawHeight), tint);
+}
+
+void SceneRenderer::CopyText(const std::string& text, float pixelSize, bool bold, float left, float top, float width,
+                             float height, float alignX, Color color, bool wrap) {
+    if (pixelSize < 3 || color.a <= 0) {
+        return;
+    }
+    const int size = Rounded(pixelSize);
+    const int wrapWidth = std::max(1, Rounded(width));
+    const auto lineAlign = alignX < 0.25f   ? TextCache::LineAlign::Left
+                           : alignX > 0.75f ? TextCache::LineAlign::Right
+                                            : TextCache::LineAlign::Centre;
+    const TextCache::Rendered* rendered = texts.Get(text, size, bold, color, wrap ? wrapWidth : 0, lineAlign);
+    if (!rendered) {
+        return;
+    }
+    // A text too wide for its rectangle is broken into lines where two fit, as labels do, and shrunk
+    // where it still does not fit, rather than spill over its neighbours.
+    int lineWidth = wrap ? wrapWidth : 0;
+    if (!wrap && static_cast<float>(rendered->width) > width && height >= static_cast<float>(rendered->height) * 1.8f) {
+        if (const TextCache::Rendered* lines = texts.Get(text, size, bold, color, wrapWidth, lineAlign)) {
+            rendered = lines;
+            lineWidth = wrapWidth;
+        }
+    }
+    float fit = wrap ? 1.0f : std::min(1.0f, width / static_cast<float>(rendered->width));
+    if (lineWidth > 0 && !wrap) {
+        fit = std::min(fit, height / static_cast<float>(rendered->height));
+    }
+    const float textWidth = static_cast<float>(rendered->width) * fit;
+    const float textHeight = static_cast<float>(rendered->height) * fit;
+    const float x = left + (width - textWidth) * alignX;
+    const float y = wrap ? top : top + (height - textHeight) / 2;
+    const SDL_Rect source{0, 0, rendered->width, rendered->height};
+    const auto outline = [&](Color outlineColour, Vec2 offset) {
+        if (const TextCache::Rendered* copy = texts.Get(text, size, bold, outlineColour, lineWidth, lineAlign)) {
+            drawList.AddCopy(copy->texture, source, Pixels(x + offset.x, y + offset.y, textWidth, textHeight), true,
+                             Colors::White);
+        }
+    };
+    // Light texts stand on a soft dark shadow and dark ones in a light rim, so both read on any picture.
+    const float luminance = Luminance(color);
+    if (luminance > 0.55f) {
+        outline({40.0f / 255, 24.0f / 255, 16.0f / 255, color.a * 0.45f}, {0, std::max(1.0f, pixelSize * 0.07f)});
+    } else if (luminance < 0.3f) {
+        const float rim = std::max(1.0f, pixelSize * 0.06f);
+        for (const Vec2 offset : {Vec2{-rim, 0}, Vec2{rim, 0}, Vec2{0, -rim}, Vec2{0, rim}}) {
+            outline({1, 248.0f / 255, 228.0f / 255, color.a * 0.85f}, offset);
+        }
+    }
+    drawList.AddCopy(rendered->texture, source, Pixels(x, y, textWidth, textHeight), true, Colors::White);
+}
+
+void SceneRenderer::DrawText(const Text& text, const Placement& place, const AnimatorPose& pose) {
+    if (text.text.empty()) {
+        return;
+    }
+    const float alignX = text.alignment == TextAlignment::Left    ? 0.0f
+                         : text.alignment == TextAlignment::Right ? 1.0f
+                                                                  : 0.5f;
+    Color color = text.color;
+    color.a *= pose.alpha;
+    const float stretch = place.drawHeight / std::max(place.height, 1.0f);
+    CopyText(text.text, static_cast<float>(text.fontSize) * place.unitsToPixels * stretch, text.bold, place.drawLeft,
+             place.drawTop, place.drawWidth, place.drawHeight, alignX, color,
+             text.text.find('\n') != std::string::npos);
+}
+
+void SceneRenderer::DrawParticles(const ParticleSystem& particles, const Placement& place) {
+    if (!particles.IsPlaying() || particles.duration <= 0) {
+        return;
+    }
+    const float t = std::clamp(particles.Age() / particles.duration, 0.0f, 1.0f);
+    const float centreX = place.drawLeft + place.drawWidth / 2;
+    const float centreY = place.drawTop + place.drawHeight / 2;
+    const float spread = particles.spread * place.unitsToPixels;
+    const float outward = 1 - (1 - t) * (1 - t);  // fast at first, slowing down
+    const float size = std::max(spread * 0.22f, 4.0f) * (1 - 0.4f * t);
+    Color tint = particles.color;
+    tint.a *= 1 - t * t;
+    const std::string_view sprite = particles.particle ? std::string_view(particles.particle->name) : "#Sparkle";
+    for (int i = 0; i < particles.count; ++i) {
+        const float angle = static_cast<float>(i) * 2.39996f + Scatter(i, 1) * 0.6f;
+        const float reach = spread * (0.45f + 0.55f * Scatter(i, 2)) * outward;
+        const float x = centreX + std::cos(angle) * reach;
+        const float y = centreY - std::sin(angle) * reach + spread * 0.5f * t * t;  // they fall as they fade
+        const int pixels = std::max(1, Rounded(size));
+        CopyPicture(sprite, pixels, pixels, Pixels(x - size / 2, y - size / 2, size, size), tint);
+    }
+}
+
+void SceneRenderer::DrawGuiLabels(const Gui& gui, const SceneObject* screen) {
+    if (gui.Labels().empty()) {
+        return;
+    }
+    // Labels are placed in the screen's own units, from its top left.
+    const float unit = view.Scale() * (screen ? std::abs(screen->WorldScale().x) : 1.0f);
+    const Vec2 origin = view.ViewOrigin();
+    for (const Gui::Label& label : gui.Labels()) {
+        CopyText(label.text, static_cast<float>(label.fontSize) * unit, false, origin.x + label.position.x * unit,
+                 origin.y + label.position.y * unit, label.size.x * unit, label.size.y * unit, 0, label.color, true);
+    }
+}
+
+void SceneRenderer::DrawNotice(std::string_view message, bool dim) {
+    if (dim) {
+        const Vec2 output = view.OutputPixels();
+        drawList.AddFill({0, 0, Rounded(output.x), Rounded(output.y)}, {0.04f, 0.03f, 0.08f, 0.43f});
+    }
+    const Vec2 origin = view.ViewOrigin();
+    const Vec2 size = view.ViewPixels();
+    const float width = size.x * 0.75f;
+    const float height = size.x * 0.13f;
+    const float left = origin.x + (size.x - width) / 2;
+    const float top = dim ? origin.y + (size.y - height) / 2 : origin.y + size.y - height * 2;
+    const SDL_Rect box = Pixels(left, top, width, height);
+    CopyPicture("#Notice", box.w, box.h, box, Colors::White);
+    CopyText(std::string(message), height * 0.38f, true, left, top, width, height, 0.5f, {1, 0.97f, 0.88f, 1}, false);
+    drawList.Flush(renderer);
+}

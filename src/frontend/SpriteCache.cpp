@@ -1,0 +1,150 @@
+#include "frontend/SpriteCache.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "frontend/Painter.h"
+#include "frontend/SpriteArt.h"
+#include "platform/Log.h"
+
+namespace {
+
+// Pictures unused for this many frames (five seconds at 60 frames a second) are let go.
+constexpr std::int64_t keepFrames = 300;
+constexpr float coverSteps = 32;
+
+// A picture without a recipe: plain, so it is seen and not mistaken for art.
+void DrawPlaceholder(Painter& painter) {
+    const double inset = std::max(1.0, painter.Min() * 0.04);
+    painter.RoundedRect(inset, inset, painter.Width() - 2 * inset, painter.Height() - 2 * inset, painter.Min() * 0.18);
+    painter.FillKeep(Hex(0xB8C0CC));
+    painter.Stroke(Hex(0x7A8494), inset);
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* target) : renderer(target) {
+    // Opaque pictures in the window's own format are copied byte for byte by the software renderer.
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const bool windowIsRgb = window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888;
+    opaqueFormat = windowIsRgb ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
+SpriteCache::~SpriteCache() {
+    for (auto& [name, picture] : pictures) {
+        SDL_DestroyTexture(picture.texture);
+    }
+}
+
+float SpriteCache::StepCover(float cover) {
+    return std::round(std::clamp(cover, 0.0f, 1.0f) * coverSteps) / coverSteps;
+}
+
+const SpriteCache::Picture& SpriteCache::Get(std::string_view name, int width, int height, Color tint) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    tint.a = StepCover(tint.a);
+    key.assign(name);
+    key += '@';
+    key += std::to_string(width);
+    key += 'x';
+    key += std::to_string(height);
+    if (tint != Colors::White) {
+        for (const float channel : {tint.r, tint.g, tint.b, tint.a}) {
+            key += ',';
+            key += std::to_string(std::lround(channel * 255));
+        }
+    }
+    auto found = pictures.find(key);
+    if (found == pictures.end()) {
+        found = pictures.emplace(key, Make(name, width, height, tint)).first;
+    }
+    found->second.lastUsedFrame = frame;
+    return found->second;
+}
+
+void SpriteCache::EndFrame() {
+    ++frame;
+    if (frame % 60 != 0) {
+        return;
+    }
+    std::erase_if(pictures, [this](auto& entry) {
+        if (frame - entry.second.lastUsedFrame <= keepFrames) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int height, Color tint) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cairo = cairo_create(surface);
+    Painter painter(cairo, width, height);
+    if (!SpriteArt::Draw(painter, name)) {
+        if (unknownNames.emplace(name).second) {
+            Log::Warning("No picture is drawn for the name \"" + std::string(name) + "\": it shows as a plain tile");
+        }
+        DrawPlaceholder(painter);
+    }
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+
+    // Cairo keeps its colours multiplied by their cover; SDL blends them undivided.
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const bool tinted = tint != Colors::White;
+    const auto scale = [](std::uint32_t channel, float by) {
+        return static_cast<std::uint32_t>(std::lround(static_cast<float>(channel) * by));
+    };
+    bool opaque = true;
+    bool uniform = true;
+    std::uint32_t first = 0;
+    std::memcpy(&first, data, 4);
+    for (int y = 0; y < height; ++y) {
+        auto* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, row + x * 4, 4);
+            uniform = uniform && pixel == first;
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha != 255) {
+                opaque = false;
+                if (alpha != 0) {
+                    const auto divide = [alpha](std::uint32_t channel) { return (channel * 255 + alpha / 2) / alpha; };
+                    pixel = (alpha << 24) | (divide((pixel >> 16) & 0xFF) << 16) | (divide((pixel >> 8) & 0xFF) << 8) |
+                            divide(pixel & 0xFF);
+                }
+            }
+            if (tinted) {
+                pixel = (scale(pixel >> 24, tint.a) << 24) | (scale((pixel >> 16) & 0xFF, tint.r) << 16) |
+                        (scale((pixel >> 8) & 0xFF, tint.g) << 8) | scale(pixel & 0xFF, tint.b);
+            }
+            std::memcpy(row + x * 4, &pixel, 4);
+        }
+    }
+    Picture picture;
+    picture.width = width;
+    picture.height = height;
+    opaque = opaque && tint.a >= 1;
+    picture.opaque = opaque;
+    picture.uniform = uniform;
+    picture.uniformCover = static_cast<float>(first >> 24) / 255 * tint.a;
+    // Cairo's pixels and both formats share one layout: blue, green, red, then cover (or nothing).
+    // A shade's texture keeps only its colour: laid over with one cover, SDL blends it far faster
+    // than it blends a texture's own cover pixel by pixel.
+    const Uint32 format = opaque || uniform ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    picture.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (picture.texture) {
+        SDL_UpdateTexture(picture.texture, nullptr, data, stride);
+    } else {
+        Log::Error("Cannot make a texture of " + std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels: " + SDL_GetError());
+    }
+    cairo_surface_destroy(surface);
+    return picture;
+}

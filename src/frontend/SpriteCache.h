@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/Vector.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// The game's pictures as textures, each drawn from its recipe once for each pixel size it is
+// shown at, so that a frame only copies textures. Pictures not shown for a while are let go.
+class SpriteCache {
+public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;  // every pixel covers fully: copied without blending
+        // Every pixel alike (a shade): the texture holds the colour alone, laid over with this cover.
+        bool uniform = false;
+        float uniformCover = 1;
+        std::int64_t lastUsedFrame = 0;
+    };
+
+    explicit SpriteCache(SDL_Renderer* renderer);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The picture of that name at that size in pixels (at least 1 × 1), its colours multiplied by
+    // the tint. SDL blends a tinted copy several times slower than a plain one, so the tint goes into
+    // the pixels; its cover is kept to 32 steps, so that a fade makes no more than 32 pictures.
+    const Picture& Get(std::string_view name, int width, int height, Color tint = Colors::White);
+    // A tint's cover as it is drawn into pictures.
+    static float StepCover(float cover);
+    // Lets go of the pictures not asked for in the last few seconds of frames.
+    void EndFrame();
+    std::size_t Size() const { return pictures.size(); }
+
+private:
+    Picture Make(std::string_view name, int width, int height, Color tint);
+
+    SDL_Renderer* renderer;
+    std::unordered_map<std::string, Picture> pictures;
+    std::set<std::string, std::less<>> unknownNames;  // reported once each
+    std::string key;                                  // reused, so that a look-up allocates nothing
+    std::int64_t frame = 0;
+    std::uint32_t opaqueFormat;  // an SDL pixel format
+};

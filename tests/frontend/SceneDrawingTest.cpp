@@ -1,0 +1,181 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+
+#include "frontend/ArtPalette.h"
+#include "frontend/OffscreenGameFixture.h"
+#include "frontend/WindowedGame.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace {
+
+bool Near(int value, float channel, int tolerance) {
+    return std::abs(value - static_cast<int>(channel * 255)) <= tolerance;
+}
+
+// The closed boxes' cardboard, from its lit top to its shaded side.
+bool Cardboard(int r, int g, int b) {
+    for (const Color c : {ArtPalette::cardboard, ArtPalette::cardboardDark, ArtPalette::cardboardLight}) {
+        if (Near(r, c.r, 28) && Near(g, c.g, 28) && Near(b, c.b, 28)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Cream(int r, int g, int b) {
+    return r > 225 && g > 215 && b > 175;
+}
+
+class SceneDrawing : public OffscreenGameFixture {
+protected:
+    // Sends input as SDL delivers it and lets the window run a few frames, in real time.
+    void RunWindow(const std::vector<SDL_Event>& events, std::int64_t frames = 3) {
+        for (SDL_Event event : events) {
+            SDL_PushEvent(&event);
+        }
+        WindowedGame(*window, GetScene()).Run({frames, std::nullopt});
+    }
+    SDL_Event Mouse(Uint32 type, SDL_Point at) const {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = SDL_GetWindowID(window->Window());
+            event.motion.x = at.x;
+            event.motion.y = at.y;
+            event.motion.state = SDL_BUTTON_LMASK;
+        } else {
+            event.button.windowID = SDL_GetWindowID(window->Window());
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.clicks = 1;
+            event.button.x = at.x;
+            event.button.y = at.y;
+        }
+        return event;
+    }
+    static SDL_Event Key(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        return event;
+    }
+    SDL_Point CentreOf(const SceneObject& object) {
+        Draw();
+        const SDL_Rect r = PixelRect(object);
+        return {r.x + r.w / 2, r.y + r.h / 2};
+    }
+    std::vector<SDL_Event> Click(SDL_Point at) const {
+        return {Mouse(SDL_MOUSEBUTTONDOWN, at), Mouse(SDL_MOUSEBUTTONUP, at)};
+    }
+};
+
+TEST_F(SceneDrawing, ShowsTheTopBarsCoinsAndBoxesRidingTheConveyor) {
+    StartGameWithFirstFloor();
+    const GameWindow::Frame start = Draw();
+    ASSERT_EQ(start.width, width);
+    ASSERT_EQ(start.height, height);
+
+    // Not blank: a picture of many colours, none of them covering most of it.
+    std::unordered_map<std::uint32_t, int> colours;
+    for (std::size_t i = 0; i + 2 < start.rgb.size(); i += 3) {
+        ++colours[(start.rgb[i] << 16) | (start.rgb[i + 1] << 8) | start.rgb[i + 2]];
+    }
+    int commonest = 0;
+    for (const auto& [colour, count] : colours) {
+        commonest = std::max(commonest, count);
+    }
+    EXPECT_GT(colours.size(), 2000u);
+    EXPECT_LT(commonest, width * height / 4);
+
+    // The coin total is written on the top bar: its light digits go when the text does.
+    Text& coins = *Find("Coins").GetComponent<Text>();
+    const SDL_Rect coinArea = PixelRect(coins.Object());
+    const int digits = CountPixels(start, coinArea, Cream);
+    const std::string shown = coins.text;
+    coins.text.clear();
+    const int bare = CountPixels(Draw(), coinArea, Cream);
+    coins.text = shown;
+    EXPECT_GT(digits, 40) << "coin text \"" << shown << "\"";
+    EXPECT_LT(bare, digits / 5);
+
+    // Boxes made in the first seconds ride the first floor's conveyor as closed cardboard boxes.
+    const SceneObject& conveyor = *Find("Floor0").FindChild("Conveyor");
+    SDL_Rect band = PixelRect(conveyor);
+    band.y -= 36;
+    band.h = 36;
+    const int cardboardBefore = CountPixels(start, band, Cardboard);
+    RunSeconds(4.5);
+    const GameWindow::Frame later = Draw();
+    const int cardboardAfter = CountPixels(later, band, Cardboard);
+    EXPECT_GT(cardboardAfter - cardboardBefore, 600) << "before " << cardboardBefore << ", after " << cardboardAfter;
+
+    std::string error;
+    EXPECT_TRUE(window->SavePng(ArtifactPath("building.png"), error)) << error;
+}
+
+TEST_F(SceneDrawing, LeavingOutWhatIsHiddenChangesNoPixel) {
+    StartGameWithFirstFloor();
+    for (const double seconds : {0.0, 3.0, 6.0}) {
+        RunSeconds(seconds);
+        renderer->SetLeaveOutHidden(true);
+        const GameWindow::Frame quick = Draw();
+        renderer->SetLeaveOutHidden(false);
+        const GameWindow::Frame whole = Draw();
+        ASSERT_EQ(quick.rgb.size(), whole.rgb.size());
+        EXPECT_TRUE(quick.rgb == whole.rgb) << "after " << seconds << " s";
+    }
+    // With a panel over everything as well.
+    RunWindow(Click(CentreOf(Find("FLOOR0"))));
+    renderer->SetLeaveOutHidden(true);
+    const GameWindow::Frame quick = Draw();
+    renderer->SetLeaveOutHidden(false);
+    EXPECT_TRUE(quick.rgb == Draw().rgb) << "with the upgrade panel open";
+}
+
+TEST_F(SceneDrawing, AClickOnAFloorsMachineFillsItsEnergyBarOnScreen) {
+    StartGameWithFirstFloor();
+    SceneObject& machine = *Find("Floor0").FindChild("Machine");
+    SceneObject& bar = *machine.FindChild("EnergyBar");
+    const Image& fill = *bar.FindChild("Fill")->GetComponent<Image>();
+    ASSERT_EQ(fill.FillAmount(), 0);
+    const auto energy = [](int r, int g, int b) { return r > 200 && g > 110 && b < 90; };
+    const int emptyBar = CountPixels(Draw(), PixelRect(bar), energy);
+
+    // The first tap's energy drains at once; the next ones stay a second each.
+    std::vector<SDL_Event> taps;
+    for (int tap = 0; tap < 3; ++tap) {
+        const auto click = Click(CentreOf(machine));
+        taps.insert(taps.end(), click.begin(), click.end());
+    }
+    RunWindow(taps);
+
+    EXPECT_GT(fill.FillAmount(), 0);
+    EXPECT_GT(CountPixels(Draw(), PixelRect(bar), energy), emptyBar + 20);
+}
+
+TEST_F(SceneDrawing, EscapeClosesTheOpenPanelThenAsksBeforeQuitting) {
+    StartGameWithFirstFloor();
+    RunFrames(1);
+    SceneObject& panel = Find("PanelUpdateFloor");
+    RunWindow(Click(CentreOf(Find("FLOOR0"))));
+    ASSERT_TRUE(panel.ActiveInHierarchy());
+
+    RunWindow({Key(SDLK_ESCAPE)}, 12);  // the panel closes a moment after its close button is pressed
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+
+    // With no panel open, one Escape only asks; a second one quits before the frames run out.
+    const std::int64_t before = GetScene().Time().frameCount;
+    RunWindow({Key(SDLK_ESCAPE)}, 5);
+    EXPECT_EQ(GetScene().Time().frameCount - before, 5);
+    RunWindow({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE)}, 600);
+    EXPECT_LT(GetScene().Time().frameCount - before, 60);
+}
+
+}  // namespace
