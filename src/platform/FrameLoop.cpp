@@ -9,18 +9,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Sleeping wakes late by up to a scheduler tick: sleep until shortly before the moment, then yield to it.
-constexpr auto kSleepMargin = std::chrono::milliseconds(2);
-
-void WaitUntil(SteadyClock::time_point moment) {
-    if (moment - SteadyClock::now() > kSleepMargin) {
-        std::this_thread::sleep_until(moment - kSleepMargin);
-    }
-    while (SteadyClock::now() < moment) {
-        std::this_thread::yield();
-    }
-}
-
 }  // namespace
 
 void FrameLoop::RunHeadless(Scene& scene, std::int64_t frames, double frameSeconds) {
@@ -48,6 +36,8 @@ void FrameLoop::RunRealTime(Scene& scene, const std::function<bool()>& keepRunni
         if (const SteadyClock::time_point late = SteadyClock::now(); nextFrame < late) {
             nextFrame = late;  // after a stall the beat starts again rather than rushing frames to catch up
         }
-        WaitUntil(nextFrame);
+        // The system's timers wake a sleeper within a fraction of a millisecond, steady enough for
+        // the beat; spinning for the last moments would cost a tenth of a core for nothing.
+        std::this_thread::sleep_until(nextFrame);
     }
 }

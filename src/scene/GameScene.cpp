@@ -119,7 +119,7 @@ private:
     }
     // An energy bar under a tapped machine.
     Image& AddEnergyBar(SceneObject& machine) {
-        SceneObject& bar = Rect(machine, "EnergyBar", {0, -machine.size.y / 2 - 8}, {machine.size.x, 8});
+        SceneObject& bar = Rect(machine, "EnergyBar", {0, -machine.size.y / 2 - 10}, {machine.size.x, 12});
         AddImage(bar, "BarBack");
         auto& fill = AddImage(Rect(bar, "Fill", {0, 0}, bar.size), "EnergyFill");
         fill.fillMethod = ImageFill::Horizontal;
@@ -271,8 +271,8 @@ void SceneBuilder::BuildTopBar(SceneObject& parent) {
     auto& wallet = income.AddComponent<Income>();
     AddImage(Rect(bar, "CoinIcon", {-205, 12}, {34, 34}), "Coin");
     wallet.textCoins = &Label(bar, "Coins", {-95, 12}, {180, 36}, "0", 30, cream, TextAlignment::Left);
-    wallet.textCoinsOneSecond = &Label(bar, "Rate", {-95, -20}, {180, 24}, "0", 18, gold, TextAlignment::Left);
-    Label(bar, "RateUnit", {-170, -20}, {40, 24}, "/s", 16, gold);
+    wallet.textCoinsOneSecond = &Label(bar, "Rate", {-112, -20}, {146, 24}, "0", 18, gold, TextAlignment::Right);
+    Label(bar, "RateUnit", {-22, -20}, {34, 24}, "/s", 16, gold, TextAlignment::Left);
 
     SceneObject& levelObject = Rect(bar, "Level", {95, 0}, {170, 70});
     level = &levelObject.AddComponent<Lvl>();
@@ -323,9 +323,10 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     SceneObject& workerPicture = Rect(floor, "Worker", {208, 8}, {46, 92});
     auto& worker = workerPicture.AddComponent<RawImage>();
 
-    Text& price = Label(floor, "Price", {-120, 84}, {150, 30}, "0", 22, cream, TextAlignment::Left);
-    Label(price.Object(), "FloorNumber", {-95, 0}, {30, 30}, std::to_string(index + 1), 20, ink);
-    auto& productInfo = AddImage(Rect(floor, "ProductInfo", {-158, 84}, {32, 32}), "0");
+    Text& price = Label(floor, "Price", {-40, 84}, {150, 30}, "0", 22, cream, TextAlignment::Left);
+    Text& number = Label(price.Object(), "FloorNumber", {-150, 0}, {30, 30}, std::to_string(index + 1), 20, ink);
+    AddImage(number.Object(), "FloorBadge");
+    auto& productInfo = AddImage(Rect(floor, "ProductInfo", {-150, 84}, {32, 32}), "0");
 
     SceneObject& boxes = Rect(floor, "Boxes", {0, 0}, {0, 0});
 
@@ -719,7 +720,7 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
     tutorial->ObjectStep = {&welcome,
                             &choose,
                             &hint("HintUpgradeReady", {0, 160}, "An upgrade is ready! Tap your floor's button", {175, 45}),
-                            &hint("HintBuyButton", {0, 120}, "Buy it: your floor makes more", {70, -255}),
+                            &hint("HintBuyButton", {0, -365}, "Buy it: your floor makes more", {70, -255}),
                             &hint("HintLevelUp", {0, 300}, "Level up! Tap to take your bonus", {190, 340}),
                             &Rect(parent, "HintDone", {0, 0}, {0, 0})};
     tutorial->ObjectStep[5]->SetActive(false);
