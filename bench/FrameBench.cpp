@@ -19,6 +19,8 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/RawImage.h"
 #include "platform/SilentAudioBackend.h"
+#include "ui/UIChooseProduct.h"
+#include "ui/UISetFloors.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -47,6 +49,9 @@ struct FullBuilding {
     FullBuilding() {
         Log::SetStderrLevel(LogLevel::Error);
         session.Start();
+        // Floor 0 is designed as DONE offers it; that also sets the trucks going.
+        GameManager::GM->panelChooseItem->GetComponent<UIChooseProduct>()->FinishChoice();
+        Step();
         UpdateData& tables = *UpdateData::UD;
         for (const auto& [key, record] : UpdateData::updates) {
             record->currentUpdate = record->maxUpdate;
@@ -60,6 +65,7 @@ struct FullBuilding {
             machine.SetEnabled(true);
         }
         GameManager::GM->openFloors = static_cast<int>(SaveManager::SM->workersMachinery.size());
+        UISetFloors::UIF->ChangeUIFloors();  // the floor list shows every open floor
         Step();  // the tutorial settles the time scale on its first frame
         session.GetScene().SetTimeScale(2);
         // Until the first boxes made reach the store the lift keeps filling.

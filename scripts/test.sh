@@ -9,7 +9,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]
 jobs=$(nproc)
 for preset in default asan; do
     echo "== $preset build"
-    cmake --preset "$preset" -DCRATEWICK_TESTS=ON >/dev/null
+    cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
