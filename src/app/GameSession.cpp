@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include "platform/FrameLoop.h"
 #include "scene/GameScene.h"
 
 GameSession::GameSession(PreferenceStore& preferences, const Clock& clock, AudioBackend& audio, Options options)
@@ -8,7 +9,5 @@ GameSession::GameSession(PreferenceStore& preferences, const Clock& clock, Audio
 }
 
 void GameSession::RunFrames(std::int64_t frames, double frameSeconds) {
-    for (std::int64_t i = 0; i < frames; ++i) {
-        scene.AdvanceFrame(frameSeconds);
-    }
+    FrameLoop().RunHeadless(scene, frames, frameSeconds);
 }

@@ -15,20 +15,30 @@
 #include "platform/Text.h"
 #include "ui/UIUpdateBehavior.h"
 
-void CarBehavior::OnCreate() { truckAnimator = Object().GetComponent<Animator>(); }
+void CarBehavior::OnCreate() {
+    truckAnimator = Object().GetComponent<Animator>();
+}
 
 void CarBehavior::InvokeMove() {
     startPosition = Object().localPosition;
     StartTask(DriveCycle());
 }
 
+bool CarBehavior::DriveStep(Vec3 target, int direction) {
+    const Vec3 position = Object().localPosition;
+    if (Distance(position, target) <= testDistantion ||
+        AxisComponent(position, target, LegAxis::Horizontal) != static_cast<float>(direction)) {
+        return false;  // there, or past it
+    }
+    Object().Translate({carSpeedMove * GameManager::GM->speedBoost * static_cast<float>(Time().deltaTime), 0, 0});
+    return true;
+}
+
 Task CarBehavior::DriveCycle() {
     truckAnimator->SetEnabled(false);
     const Vec3 bay = pointLeft->localPosition;
     const int inDirection = DirectionCode(Object().localPosition, bay, LegAxis::Horizontal);
-    while (Distance(Object().localPosition, bay) > testDistantion &&
-           AxisComponent(Object().localPosition, bay, LegAxis::Horizontal) == static_cast<float>(inDirection)) {
-        Object().Translate({carSpeedMove * GameManager::GM->speedBoost * static_cast<float>(Time().deltaTime), 0, 0});
+    while (DriveStep(bay, inDirection)) {
         co_await WaitSeconds(0.001);
     }
 
@@ -38,9 +48,7 @@ Task CarBehavior::DriveCycle() {
     truckAnimator->SetEnabled(true);
     const Vec3 exit = pointRight->localPosition;
     const int outDirection = DirectionCode(Object().localPosition, exit, LegAxis::Horizontal);
-    while (Distance(Object().localPosition, exit) > testDistantion &&
-           AxisComponent(Object().localPosition, exit, LegAxis::Horizontal) == static_cast<float>(outDirection)) {
-        Object().Translate({carSpeedMove * GameManager::GM->speedBoost * static_cast<float>(Time().deltaTime), 0, 0});
+    while (DriveStep(exit, outDirection)) {
         co_await WaitSeconds(0.001);
     }
 

@@ -29,5 +29,7 @@ protected:
 
 private:
     Task DriveCycle();
+    // Moves the truck one frame along its rightward axis toward the target; false once it is there.
+    bool DriveStep(Vec3 target, int direction);
     void LoadAndPay();
 };
