@@ -1,0 +1,141 @@
+#pragma once
+
+// The builder behind BuildGameScene. Its small helpers make rectangles, pictures, labels and buttons;
+// each region of the screen is built in the file named after it (SceneTopBar.cpp, SceneFloors.cpp,
+// SceneLoadingBay.cpp, ScenePanels.cpp, SceneHints.cpp) and SceneBuilder.cpp puts them together.
+
+#include <string>
+#include <vector>
+
+#include "floor/CarArrivalTime.h"
+#include "floor/MachineryAcceleration.h"
+#include "floor/VerticalAccelerationClick.h"
+#include "game/GameManager.h"
+#include "game/Lvl.h"
+#include "game/UpdateData.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Scene.h"
+#include "platform/ScrollView.h"
+#include "platform/TapArea.h"
+#include "platform/Text.h"
+#include "scene/GameScene.h"
+#include "ui/Tutorial.h"
+#include "ui/UIUpdateBehavior.h"
+
+class SceneBuilder {
+public:
+    explicit SceneBuilder(Scene& target) : scene(target) {}
+
+    void Build();
+
+private:
+    // Colours of the game's texts.
+    static constexpr Color ink{0.16f, 0.11f, 0.07f, 1};
+    static constexpr Color cream{1.0f, 0.97f, 0.88f, 1};
+    static constexpr Color gold{1.0f, 0.84f, 0.25f, 1};
+
+    // The box parent's conveyor height and the lift's bottom, in their own coordinates.
+    static constexpr float conveyorY = -30;
+    static constexpr float conveyorEndX = -230.4f;
+    static constexpr Vec3 liftBottom{-0.44f, -16, 0};
+    // Lift units are this many building units; chosen so that the lift's few units span the building.
+    static constexpr float liftScale = 20;
+
+    SceneObject& Rect(SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
+        SceneObject& object = scene.CreateObject(std::move(name), &parent);
+        object.localPosition = {position.x, position.y, 0};
+        object.size = size;
+        return object;
+    }
+    const Sprite* Picture(const std::string& name, float width = 100, float height = 100) {
+        return scene.Sprites().Add({name, width, height});
+    }
+    Image& AddImage(SceneObject& object, const std::string& sprite, Color color = Colors::White) {
+        auto& image = object.AddComponent<Image>();
+        image.sprite = Picture(sprite);
+        image.color = color;
+        return image;
+    }
+    Text& AddText(SceneObject& object, std::string text, int fontSize, Color color = ink,
+                  TextAlignment alignment = TextAlignment::Centre) {
+        auto& label = object.AddComponent<Text>();
+        label.text = std::move(text);
+        label.fontSize = fontSize;
+        label.color = color;
+        label.alignment = alignment;
+        return label;
+    }
+    Text& Label(SceneObject& parent, std::string name, Vec2 position, Vec2 size, std::string text, int fontSize,
+                Color color = ink, TextAlignment alignment = TextAlignment::Centre) {
+        return AddText(Rect(parent, std::move(name), position, size), std::move(text), fontSize, color, alignment);
+    }
+    Button& AddButton(SceneObject& object, const std::string& sprite) {
+        auto& image = AddImage(object, sprite);
+        auto& button = object.AddComponent<Button>();
+        button.targetGraphic = &image;
+        button.normalSprite = image.sprite;
+        button.pressedSprite = Picture(sprite + "Pressed");
+        button.disabledSprite = Picture(sprite + "Disabled");
+        return button;
+    }
+    // A glow behind an upgrade button: lit while the upgrade is affordable.
+    void AddGlow(SceneObject& button) {
+        SceneObject& glow = Rect(button, "Glow", {0, 0}, {button.size.x + 24, button.size.y + 24});
+        AddImage(glow, "Glow").SetEnabled(false);
+        auto& pulse = glow.AddComponent<Animator>();
+        pulse.Play("Glow");
+        pulse.SetEnabled(false);
+    }
+    // An energy bar under a tapped machine.
+    Image& AddEnergyBar(SceneObject& machine) {
+        SceneObject& bar = Rect(machine, "EnergyBar", {0, -machine.size.y / 2 - 10}, {machine.size.x, 12});
+        AddImage(bar, "BarBack");
+        auto& fill = AddImage(Rect(bar, "Fill", {0, 0}, bar.size), "EnergyFill");
+        fill.fillMethod = ImageFill::Horizontal;
+        fill.SetFillAmount(0);
+        return fill;
+    }
+    void AddLiftTap(SceneObject& shaft) {
+        VerticalAccelerationClick* tap = liftTap;
+        shaft.AddComponent<TapArea>().onPress.push_back([tap] { tap->UpSpeedBoxes(); });
+    }
+    MachineryAcceleration& AddAccelerator(SceneObject& machine) {
+        auto& accelerator = machine.AddComponent<MachineryAcceleration>();
+        accelerator.barVolumeAcceleration = &AddEnergyBar(machine);
+        accelerator.SetEnabled(false);  // it switches itself on while it holds energy
+        machine.AddComponent<TapArea>().onPress.push_back([&accelerator] { accelerator.OnActiveAcceleration(); });
+        return accelerator;
+    }
+
+    void BuildCatalogues(UpdateData& tables);
+    void BuildTopBar(SceneObject& canvas);
+    void BuildFloor(SceneObject& floors, int index);
+    void BuildLift(SceneObject& building);
+    void BuildLoadingBay(SceneObject& building);
+    // A full-screen panel over the building, hidden until something opens it.
+    SceneObject& Panel(SceneObject& parent, std::string name);
+    void BuildPanels(SceneObject& canvas);
+    void BuildScrollArrows(SceneObject& parent, ScrollView& scroll);
+    void BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors);
+    void BuildChooser(SceneObject& parent);
+    void BuildTutorialHints(SceneObject& parent);
+    void BuildRewardPanel(SceneObject& parent);
+    void BuildClouds(SceneObject& parent);
+    void BuildTemplates();
+    void BuildSound();
+
+    Scene& scene;
+    SceneObject* canvas = nullptr;
+    SceneObject* bootstrap = nullptr;
+    GameManager* gm = nullptr;
+    Lvl* level = nullptr;
+    UIUpdateBehavior* floorPanel = nullptr;
+    UIUpdateBehavior* deliveryPanel = nullptr;
+    Button* deliveryButton = nullptr;
+    CarArrivalTime* countdown = nullptr;
+    std::vector<SceneObject*> overlays;
+    Tutorial* tutorial = nullptr;
+    VerticalAccelerationClick* liftTap = nullptr;
+};

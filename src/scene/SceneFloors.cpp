@@ -1,0 +1,100 @@
+#include "scene/SceneBuilder.h"
+
+#include "floor/CallUpdate.h"
+#include "floor/InicCostEmptyFloor.h"
+#include "floor/WorkerMachineryBehavior.h"
+#include "platform/PointerBlocker.h"
+#include "platform/RawImage.h"
+
+using namespace GameLayout;
+
+void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
+    SceneObject& floor = Rect(floors, "Floor" + std::to_string(index), {0, floorHeight * static_cast<float>(index)},
+                              {canvasWidth, floorHeight});
+    // Children in drawing order; the worker machine is third from last and the locked cover second from last.
+    auto& wall = AddImage(Rect(floor, "Wall", {0, 0}, floor.size), "Wall0");
+    SceneObject& shaft = Rect(floor, "LiftShaft", {conveyorEndX, 0}, {34, floorHeight});
+    AddImage(shaft, "LiftShaft");
+    AddLiftTap(shaft);
+
+    SceneObject& conveyor = Rect(floor, "Conveyor", {-45, conveyorY - 22}, {380, 14});
+    AddImage(conveyor, "Conveyor");
+    auto& conveyorAnimation = conveyor.AddComponent<Animator>();
+    conveyorAnimation.Play("Conveyor");
+
+    SceneObject& machine = Rect(floor, "Machine", {150, 28}, {96, 104});
+    AddImage(machine, "Machine");
+    machine.AddComponent<Animator>().Play("Idle");
+    AddAccelerator(machine);
+
+    SceneObject& packer = Rect(floor, "Packer", {10, 8}, {76, 70});
+    AddImage(packer, "Packer");
+    auto& packerAnimation = packer.AddComponent<Animator>();
+    packerAnimation.Play("Packer");
+    AddAccelerator(packer);
+
+    SceneObject& workerPicture = Rect(floor, "Worker", {208, 8}, {46, 92});
+    auto& worker = workerPicture.AddComponent<RawImage>();
+
+    Text& price = Label(floor, "Price", {-40, 84}, {150, 30}, "0", 22, cream, TextAlignment::Left);
+    Text& number = Label(price.Object(), "FloorNumber", {-150, 0}, {30, 30}, std::to_string(index + 1), 20, ink);
+    AddImage(number.Object(), "FloorBadge");
+    auto& productInfo = AddImage(Rect(floor, "ProductInfo", {-150, 84}, {32, 32}), "0");
+
+    SceneObject& boxes = Rect(floor, "Boxes", {0, 0}, {0, 0});
+
+    // Named "FLOOR" until it first runs and adds its index: the chooser builds the key from that.
+    SceneObject& machineButton = Rect(floor, "FLOOR", {196, 82}, {72, 40});
+    AddButton(machineButton, "UpgradeButton");
+    AddGlow(machineButton);
+    Label(machineButton, "Level", {0, 0}, {72, 40}, "LEVEL 1", 14, cream);
+    machineButton.AddComponent<CallUpdate>().panelUpdate = floorPanel;
+    auto& production = machineButton.AddComponent<WorkerMachineryBehavior>();
+    production.SetEnabled(false);  // a locked floor makes nothing
+    production.rootBoxesSapwn = &boxes;
+    production.machinery = &machine;
+    production.costProductUI = &price;
+    production.machineryBoxPacker = &packerAnimation;
+    production.machineryHorizontalLine = &conveyorAnimation;
+    production.wall = &wall;
+    production.worker = &worker;
+    production.infoProductUI = &productInfo;
+
+    SceneObject& cover = Rect(floor, "LockedCover", {0, 0}, floor.size);
+    AddImage(cover, "LockedFloor");
+    cover.AddComponent<PointerBlocker>();
+    Label(cover, "Title", {0, 70}, {300, 34}, "NEW FLOOR", 26, cream);
+    auto& purchase = cover.AddComponent<InicCostEmptyFloor>();
+    purchase.workerMachineryBehavior = &production;
+    SceneObject& buy = Rect(cover, "BuyButton", {-90, -10}, {150, 56});
+    buy.SetTag("Simple");
+    Button& coins = AddButton(buy, "BuyButton");
+    coins.SetInteractable(false);
+    coins.onClick.push_back([&purchase, &coins] { purchase.ByFloor(coins); });
+    purchase.textCostFloor = &Label(buy, "Price", {14, 0}, {110, 40}, "", 22, cream);
+    AddImage(Rect(buy, "Coin", {-52, 0}, {28, 28}), "Coin");
+    AddImage(Rect(buy, "Affordable", {0, 0}, buy.size), "ButtonShine").SetEnabled(false);
+    SceneObject& video = Rect(cover, "VideoButton", {90, -10}, {150, 56});
+    video.SetTag("Ads");
+    Button& watch = AddButton(video, "VideoButton");
+    watch.SetInteractable(false);
+    watch.onClick.push_back([&purchase] { purchase.OnClick_UnlockForVideo(); });
+    purchase.textCostAdsFloor = &Label(video, "Price", {14, 0}, {110, 40}, "", 22, cream);
+    AddImage(Rect(video, "Play", {-52, 0}, {28, 28}), "VideoIcon");
+    AddImage(Rect(video, "Affordable", {0, 0}, video.size), "ButtonShine").SetEnabled(false);
+    SceneObject& lock = Rect(cover, "LevelLock", {0, 0}, floor.size);
+    AddImage(Rect(lock, "Shade", {0, 0}, floor.size), "LevelLockShade");
+    AddImage(Rect(lock, "Padlock", {0, 10}, {56, 64}), "Padlock");
+    Label(lock, "Text", {0, -48}, {240, 32}, "LEVEL", 24, cream);
+
+    AddImage(Rect(floor, "Ceiling", {0, floorHeight / 2 - 4}, {canvasWidth, 8}), "Ceiling");
+}
+
+void SceneBuilder::BuildLift(SceneObject& building) {
+    // The lift carries the boxes and nothing else: a tap speeds up every child.
+    const float storeY = loadingBayHeight - 60;
+    SceneObject& lift = Rect(building, "Lift", {0, 0}, {0, 0});
+    lift.localScale = {liftScale, liftScale, 1};
+    lift.localPosition = {conveyorEndX - liftBottom.x * liftScale, storeY - liftBottom.y * liftScale, 0};
+    gm->liftForAllBoxes = &lift;
+}
