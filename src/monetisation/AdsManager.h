@@ -2,6 +2,10 @@
 
 #include "platform/Component.h"
 
+namespace Boosters {
+class Timer;
+}
+
 // The purpose of a rewarded video.
 enum class VideoType { OfflineEarnings = 0, LevelUp = 1, UnlockFloor = 2, ReloadBoosters = 3 };
 
@@ -12,6 +16,8 @@ public:
     static inline AdsManager* In = nullptr;
 
     VideoType currentVideoType = VideoType::OfflineEarnings;
+    // The booster a ReloadBoosters video is for.
+    Boosters::Timer* selectedBooster = nullptr;
 
     // True once enough ads were shown and enough time passed since install.
     static bool isVideoCountMeet(int) { return false; }

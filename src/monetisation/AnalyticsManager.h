@@ -27,6 +27,10 @@ enum class AnalyticsEvent {
 // Reports the game's milestones. Until the analytics services come, events go nowhere.
 class AnalyticsManager {
 public:
+    // The analytics service's one-time start, at the first launch.
+    static void InitVellumSDK() {}
+    // One attribution event per full-screen ad shown.
+    static void onWingpostEvent(const std::string&) {}
     // A once-only event by name.
     static void onEvent(const std::string&) {}
     // A level milestone after each level-up.

@@ -14,6 +14,11 @@ inline constexpr int floorCount = 20;
 inline constexpr int productCount = 40;
 inline constexpr int workerCount = 6;
 inline constexpr int wallCount = 8;
+// Strips of the screen that lie over the building: the top bar, the booster bar under it, and the
+// banner at the bottom. The building shows between them, and nothing of it can be pressed under them.
+inline constexpr float topBarHeight = 80;
+inline constexpr float boosterBarHeight = 76;
+inline constexpr float bannerHeight = 56;
 }  // namespace GameLayout
 
 // Builds every object of the game into an empty scene, with every reference and binding set.
