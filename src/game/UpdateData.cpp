@@ -1,7 +1,6 @@
 #include "game/UpdateData.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
@@ -13,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "platform/WholePower.h"
 #include "ui/Tutorial.h"
 #include "ui/UIUpdateBehavior.h"
 
@@ -85,7 +85,7 @@ void UpdateData::BuildTables(const std::vector<double>& floorCosts, const std::v
     double step = 300;
     for (int c = 1; c < levelCount; ++c) {
         if (c % 50 == 0) {
-            float power = static_cast<float>(std::pow(3.0, static_cast<double>(c / 50)));
+            float power = static_cast<float>(WholePower(3.0, static_cast<unsigned>(c / 50)));
             power = power * 50.0f;
             power = power * 6.0f;
             step = power;
@@ -106,12 +106,12 @@ void UpdateData::BuildTables(const std::vector<double>& floorCosts, const std::v
     std::vector<double> earlyCost(levelCount), lateCost(levelCount), earlyPrice(levelCount), latePrice(levelCount);
     for (int k = 0; k < levelCount; ++k) {
         const auto level = static_cast<std::size_t>(k);
-        const double early = std::min(k, 19);
-        const double late = std::max(0, k - 19);
-        earlyCost[level] = std::pow(1.2, early);
-        lateCost[level] = std::pow(1.12, late);
-        earlyPrice[level] = std::pow(1.12, early);
-        latePrice[level] = std::pow(1.08, late);
+        const auto early = static_cast<unsigned>(std::min(k, 19));
+        const auto late = static_cast<unsigned>(std::max(0, k - 19));
+        earlyCost[level] = WholePower(1.2, early);
+        lateCost[level] = WholePower(1.12, late);
+        earlyPrice[level] = WholePower(1.12, early);
+        latePrice[level] = WholePower(1.08, late);
     }
     for (int i = 0; i < floorCount; ++i) {
         const double baseCost = i == 0 ? 50.0 : floorCosts.at(static_cast<std::size_t>(i - 1));

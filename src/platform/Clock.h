@@ -34,9 +34,12 @@ struct LocalDateTime {
     static constexpr std::int64_t TicksFromCivil(const CivilDateTime& civil) {
         using namespace std::chrono;
         const sys_days date{year{civil.year} / civil.month / civil.day};
-        const auto sinceEpoch =
-            date.time_since_epoch() + hours{civil.hour} + minutes{civil.minute} + seconds{civil.second};
-        return UnixEpochTicks + duration_cast<TickDuration>(sinceEpoch).count();
+        // Each term becomes 64-bit ticks before the sum: some standard libraries count days, hours and
+        // minutes in 32 bits, where the minutes of the year 9999 alone would overflow.
+        const TickDuration sinceEpoch = duration_cast<TickDuration>(date.time_since_epoch()) +
+                                        TickDuration{hours{civil.hour}} + TickDuration{minutes{civil.minute}} +
+                                        TickDuration{seconds{civil.second}};
+        return UnixEpochTicks + sinceEpoch.count();
     }
 
     // The calendar date and time of day of a tick count (the fraction of a second is dropped).

@@ -74,6 +74,21 @@ TEST_F(UpgradeTablesTest, MatchesTheReferenceValuesExactly) {
     }
 }
 
+// High levels whose powers some C libraries round one unit off in the last digit: the tables must hold
+// the nearest double of each power, so a table is the same wherever the game runs.
+TEST_F(UpgradeTablesTest, HighLevelsHoldTheNearestPowers) {
+    const ReferenceValue values[] = {
+        {"FLOOR0", -1, 19 + 342, 1.0863691703666088e+20},  // 50 · 1.2^19 · 1.12^342
+        {"FLOOR0", -1, 19 + 368, 2.068454736949818e+21},
+        {"FLOOR0", 1, 19 + 289, 1965974003653.1968},  // 50 · 1.12^19 · 1.08^289
+        {"FLOOR0", 1, 19 + 868, 4.425192806518509e+31},
+    };
+    for (const ReferenceValue& value : values) {
+        const double actual = value.row < 0 ? Price(value.key, value.level) : Effect(value.key, value.row, value.level);
+        EXPECT_EQ(actual, value.expected) << value.key << " row " << value.row << " level " << value.level;
+    }
+}
+
 TEST_F(UpgradeTablesTest, DeliveryStepTriplesEveryFiftyLevelsInSinglePrecision) {
     EXPECT_EQ(Price("DELIVERY", 50) - Price("DELIVERY", 49), 900);
     EXPECT_EQ(Price("DELIVERY", 100) - Price("DELIVERY", 99), 2700);
