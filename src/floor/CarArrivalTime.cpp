@@ -22,7 +22,7 @@ void CarArrivalTime::OnFirstActive() {
 
 void CarArrivalTime::OnFrame() {
     countdown -= Time().deltaTime * GameManager::GM->speedBoost;
-    if (countdown <= 0) {
+    if (CountdownReached(countdown)) {
         countdown = Interval();
         carBehavior->InvokeMove();
         SetEnabled(false);

@@ -21,7 +21,7 @@ void MachineryAcceleration::OnFrame() {
     if (time > 0) {
         time -= static_cast<float>(Time().deltaTime);
     }
-    if (time <= 0) {
+    if (CountdownReached(time)) {
         AddEnergy(-valueReduction);
         time = frequencyReduction;
     }

@@ -50,7 +50,7 @@ void WorkerMachineryBehavior::OnFrame() {
         return;
     }
     machineryHorizontalLine->speed = packerAcceleration->acceleration == 0.5f ? 10.0f : 1.0f;
-    if (productionCountdown <= 0) {
+    if (CountdownReached(productionCountdown)) {
         machineryBoxPacker->speed = machineryAcceleration->acceleration == 0.5f ? 2.0f : 1.3f;
         // Set, not added to: the part of the last frame past zero is dropped.
         productionCountdown = Interval() - machineryAcceleration->acceleration;

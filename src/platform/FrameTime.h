@@ -13,3 +13,12 @@ struct FrameTime {
     double maximumDeltaTime = 1.0 / 3.0;  // cap on one frame's real time: a stall must not teleport boxes
     std::int64_t frameCount = 0;
 };
+
+// A countdown takes frame times off its remainder, and their sum drifts from the exact time by
+// rounding (90 frames of 1/60 s fall a hair short of 1.5 s; a single-precision interval may be a
+// hair over). Within this slack a countdown has reached its time, so a countdown of whole frames
+// ends on the frame that reaches it rather than the one after.
+inline constexpr double countdownSlack = 1e-5;
+inline bool CountdownReached(double remaining) {
+    return remaining <= countdownSlack;
+}

@@ -30,8 +30,8 @@ TEST(SimulateCommandTest, TenMinutesOfANewGameShipEveryBoxTheFloorMakes) {
 
     EXPECT_EQ(Field(json, "frames"), 36000);
     EXPECT_NEAR(Field(json, "seconds"), 600, 1e-6);
-    // One box every 91 frames on floor 0.
-    EXPECT_NEAR(Field(json, "boxesMade"), 36000 / 91.0, 1);
+    // One box every 90 frames on floor 0.
+    EXPECT_NEAR(Field(json, "boxesMade"), 36000 / 90.0, 1);
     // A truck comes every 5 s of countdown plus its drive and its half-second stop.
     EXPECT_GT(Field(json, "trucks"), 80);
     EXPECT_LT(Field(json, "trucks"), 120);

@@ -53,10 +53,10 @@ protected:
     }
 };
 
-TEST_F(ProductionTest, FloorZeroMakesABoxEveryLevelIntervalRoundedUpToWholeFrames) {
-    // 1.5 s is 90 frames of 1/60 s, but the countdown restarts in the frame that reaches zero.
+TEST_F(ProductionTest, FloorZeroMakesABoxEveryLevelIntervalOnTheFrameThatReachesIt) {
+    // 1.5 s is 90 frames of 1/60 s, though the sum of 90 such frames falls a hair short of 1.5.
     for (std::int64_t gap : ProductionGaps(5)) {
-        EXPECT_EQ(gap, 91);
+        EXPECT_EQ(gap, 90);
     }
 }
 
@@ -65,6 +65,19 @@ TEST_F(ProductionTest, DoubleTimeScaleDoublesProduction) {
     GetScene().SetTimeScale(2);
     for (std::int64_t gap : ProductionGaps(5)) {
         EXPECT_EQ(gap, 45) << "1.5 s in frames of 1/30 s of game time";
+    }
+}
+
+TEST_F(ProductionTest, EachLevelsIntervalTakesTheFramesThatReachIt) {
+    struct Case {
+        int level;
+        std::int64_t frames;
+    };
+    // 1.45 s is a little over in single precision, 1.25 s is exact, 1.001 s needs a 61st frame.
+    for (const Case& c : {Case{100, 87}, Case{500, 75}, Case{998, 61}}) {
+        UpdateData::updates.At("FLOOR0").currentUpdate = c.level;
+        ProductionGaps(1);  // the countdown under way was set at the level before
+        EXPECT_EQ(ProductionGaps(3), (std::vector<std::int64_t>(3, c.frames))) << "level " << c.level;
     }
 }
 

@@ -44,6 +44,24 @@ TEST_F(TapAccelerationTest, EachTapBuysAboutASecondAndTheVeryFirstIsDrainedAtOnc
     EXPECT_FALSE(Energy().Enabled()) << "an empty store stops draining";
 }
 
+TEST_F(TapAccelerationTest, TheStoreDrainsOneStepEverySecondOnTheFrameThatReachesIt) {
+    TapMachine(20);
+    std::vector<std::int64_t> drainedAt;
+    float last = Energy().currentVolumeAcceleration;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Energy().currentVolumeAcceleration != last) {
+                last = Energy().currentVolumeAcceleration;
+                drainedAt.push_back(GetScene().Time().frameCount);
+            }
+            return drainedAt.size() == 4;
+        },
+        10));
+    for (std::size_t i = 1; i < drainedAt.size(); ++i) {
+        EXPECT_EQ(drainedAt[i] - drainedAt[i - 1], 60) << "1 s of 1/60 s frames, in single precision";
+    }
+}
+
 TEST_F(TapAccelerationTest, TwentyTapsFillTheStoreAndMoreAreLost) {
     TapMachine(1);
     RunFrames(1);

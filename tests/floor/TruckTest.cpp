@@ -94,6 +94,22 @@ TEST_F(TruckTest, TheCountdownStandsStillWhileTheTruckIsOutAndRestartsFromTheInt
     EXPECT_NEAR(Countdown().countdown, 1.008, 1e-6);
 }
 
+TEST_F(TruckTest, TheCountdownEndsOnTheFrameThatReachesItsTime) {
+    struct Case {
+        float speedBoost;
+        std::int64_t frames;
+    };
+    // 5 s is 300 frames of 1/60 s; the truck booster counts down twice as fast.
+    for (const Case& c : {Case{1, 300}, Case{2, 150}}) {
+        Gm().speedBoost = c.speedBoost;
+        ASSERT_TRUE(RunUntil([&] { return !Countdown().Enabled(); }, 30));
+        ASSERT_TRUE(RunUntil([&] { return Countdown().Enabled(); }, 30)) << "the truck came back";
+        const std::int64_t start = GetScene().Time().frameCount;
+        ASSERT_TRUE(RunUntil([&] { return !Countdown().Enabled(); }, 30));
+        EXPECT_EQ(GetScene().Time().frameCount - start, c.frames) << "truck speed x" << c.speedBoost;
+    }
+}
+
 TEST_F(TruckTest, BoxesArrivingDuringThePauseWaitForTheNextTruck) {
     RunUntilTruckLoads();
     FillStore({7});  // arrives while the truck stands at the bay
