@@ -23,7 +23,9 @@ void CallUpdate::OnPointerDown() {
         panelUpdate->productImage->sprite = machine ? machine->spriteBox : gm.carForInicUpdatePanel;
     }
     panelUpdate->objectUpdate = &Object();
-    panelUpdate->OpenUpdate();
+    if (!panelUpdate->OpenUpdate()) {
+        return;
+    }
     panelUpdate->panelUpdate->SetActive(true);
     SoundManager::Instance->PlaySound(Sounds::OpenPanel);
 }

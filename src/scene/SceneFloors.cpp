@@ -43,8 +43,9 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
 
     SceneObject& boxes = Rect(floor, "Boxes", {0, 0}, {0, 0});
 
-    // Named "FLOOR" until it first runs and adds its index: the chooser builds the key from that.
-    SceneObject& machineButton = Rect(floor, "FLOOR", {196, 82}, {72, 40});
+    // Named by its upgrade key from the start: its button can be pressed in the frame the floor opens,
+    // before the machine's first step.
+    SceneObject& machineButton = Rect(floor, "FLOOR" + std::to_string(index), {196, 82}, {72, 40});
     AddButton(machineButton, "UpgradeButton");
     AddGlow(machineButton);
     Label(machineButton, "Level", {0, 0}, {72, 40}, "LEVEL 1", 14, cream);

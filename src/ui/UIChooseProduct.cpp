@@ -21,8 +21,8 @@
 #include "ui/UISetFloors.h"
 
 void UIChooseProduct::OnShown() {
-    const SceneObject& machine = workerMachineryBehavior->Object();
-    floorKey = machine.Name() + std::to_string(machine.Parent()->SiblingIndex());
+    // The machine is named by its floor's upgrade key.
+    floorKey = workerMachineryBehavior->Object().Name();
     const double basePrice = UpdateData::updates.At(floorKey).GetData(1, 0);
     auto& pool = UpdateData::UD->specialListForChoicesProducts;
     for (std::size_t k = 0; k < productSelection.size(); ++k) {

@@ -14,6 +14,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -28,7 +29,13 @@ constexpr Color selectedTint{0, 1, 0, 1};
 
 bool IsFloorKey(const std::string& key) { return key.rfind(floorPrefix, 0) == 0; }
 
-int FloorIndexOf(const std::string& key) { return std::stoi(key.substr(floorPrefix.size())); }
+// The index in a floor's key ("FLOOR3" is 3); -1 for a key that is not one.
+int FloorIndexOf(const std::string& key) {
+    const std::string_view digits = std::string_view(key).substr(std::min(key.size(), floorPrefix.size()));
+    int index = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    return error == std::errc() && end == digits.data() + digits.size() ? index : -1;
+}
 
 Tutorial* ActiveTutorial() { return Tutorial::T && !Tutorial::T->finished ? Tutorial::T : nullptr; }
 }  // namespace
@@ -38,9 +45,14 @@ void UIUpdateBehavior::OnCreate() {
     RegisterCall("DelayStartLvlStepTutorial", [this] { DelayStartLvlStepTutorial(); });
 }
 
-void UIUpdateBehavior::OpenUpdate() {
+bool UIUpdateBehavior::OpenUpdate() {
+    UpdateData::Update* named = UpdateData::updates.Find(nameUpdate);
+    if (!named) {
+        Log::Warning("No upgrade is named \"" + nameUpdate + "\": its panel stays closed");
+        return false;
+    }
+    selectedUpdate = named;
     _name->text = IsFloorKey(nameUpdate) ? "FLOOR" + std::to_string(FloorIndexOf(nameUpdate) + 1) : nameUpdate;
-    selectedUpdate = &UpdateData::updates.At(nameUpdate);
     UIChangeMultiplier(currentUIImageMuliplier);
     if (Tutorial* tutorial = ActiveTutorial(); tutorial && tutorial->currentStep == Step::AvailableUpgradeFloor) {
         tutorial->CheckFinishStep();
@@ -48,6 +60,7 @@ void UIUpdateBehavior::OpenUpdate() {
     if (Tutorial* tutorial = ActiveTutorial(); tutorial && tutorial->currentStep == Step::ButtonUpgradeFloor) {
         tutorial->LaunchStep();
     }
+    return true;
 }
 
 void UIUpdateBehavior::UIChangeMultiplier(Image* image) {

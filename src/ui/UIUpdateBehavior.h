@@ -38,8 +38,8 @@ public:
     std::array<double, 2> previousData{};
     bool animateData = false;
 
-    // Fills the panel for the upgrade named by nameUpdate.
-    void OpenUpdate();
+    // Fills the panel for the upgrade named by nameUpdate; false, with a warning, when no upgrade has that name.
+    bool OpenUpdate();
     // The multiplier buttons' handler: their object names "1", "10", "100" and "0" (MAX) are the multiplier.
     void UIChangeMultiplier(Image* image);
     void RefreshPanel();

@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "scene/GameFixture.h"
 #include "ui/UIChooseProduct.h"
+#include "ui/UIUpdateBehavior.h"
 
 namespace {
 
@@ -61,6 +62,22 @@ TEST_F(ChooserTest, DoneWithNothingTappedGivesAnOfferedProductAndDrawnWorkerAndW
     EXPECT_EQ(GameManager::GM->openFloors, 1);
     EXPECT_TRUE(Machine(0).Enabled());
     EXPECT_FALSE(preferences.GetString("Save").empty()) << "the design is saved at once";
+}
+
+TEST_F(ChooserTest, TheNewFloorsUpgradeButtonWorksFromTheFrameItShows) {
+    StartAtTheChooser();
+    Tap("Next");
+    Tap("Next");
+    Tap("DONE");
+    SceneObject& cover = *GameManager::GM->rootFloors->Child(0)->FindChild("LockedCover");
+    ASSERT_TRUE(RunUntil([&] { return !cover.ActiveSelf(); }, 1));
+    // The cover is gone and the button shows: a player may tap it before the floor's first step runs.
+    SceneObject& button = *SaveManager::SM->workersMachinery[0];
+    EXPECT_EQ(button.Name(), "FLOOR0");
+    ASSERT_NO_THROW(pointer->TapObject(button));
+    EXPECT_TRUE(Find("PanelUpdateFloor").ActiveSelf());
+    EXPECT_EQ(UIUpdateBehavior::UB->nameUpdate, "FLOOR0");
+    EXPECT_EQ(UIUpdateBehavior::UB->_name->text, "FLOOR1");
 }
 
 TEST_F(ChooserTest, TappedChoicesAreAppliedAndSurviveMovingBetweenTabs) {

@@ -10,6 +10,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "scene/GameFixture.h"
 #include "ui/UIUpdateBehavior.h"
@@ -59,6 +60,21 @@ TEST_F(UpgradePanelTest, TappingAFloorOpensItsPanelWithItsValues) {
     EXPECT_EQ(Panel().nextData[1]->text, NumberSystem::Output(Floor0().GetData(1, 1)));
     EXPECT_EQ(Panel().productImage->sprite, SaveManager::SM->workersMachinery[0]->GetComponent<WorkerMachineryBehavior>()->spriteBox);
     EXPECT_FALSE(BuyEnabled()) << "a new game has no coins";
+}
+
+TEST_F(UpgradePanelTest, AButtonWhoseNameIsNoUpgradeKeyOpensNothing) {
+    SceneObject& button = Find("FLOOR0");
+    for (const char* key : {"FLOOR", "FLOORx", "FLOOR-1", "FLOOR 0", "FLOOR20", "FLOOR99999999999", "TRUCK", ""}) {
+        button.SetName(key);
+        LogCapture log;
+        ASSERT_NO_THROW(pointer->TapObject(button)) << '"' << key << '"';
+        RunFrames(1);
+        EXPECT_FALSE(PanelObject().ActiveSelf()) << '"' << key << '"';
+        EXPECT_TRUE(log.Contains("No upgrade is named \"" + std::string(key) + "\": its panel stays closed"));
+    }
+    button.SetName("FLOOR0");
+    OpenFloorPanel();
+    EXPECT_TRUE(PanelObject().ActiveSelf()) << "a good key still opens it";
 }
 
 TEST_F(UpgradePanelTest, TheTrucksSignOpensTheDeliveryPanel) {
