@@ -1,13 +1,9 @@
 #include "floor/BoxBehavior.h"
 
-#include <numeric>
-
-#include "format/NumberSystem.h"
 #include "game/GameManager.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
-#include "platform/Text.h"
 
 void BoxBehavior::OnFirstActive() {
     SceneObject& box = Object();
@@ -78,9 +74,6 @@ void BoxBehavior::ArriveInStore() {
     gm.amountBoxesStore += 1;
     gm.storageBoxesProfits.push_back(cost);
     gm.statistics.boxesStored += 1;
-    const double storeValue = std::accumulate(gm.storageBoxesProfits.begin(), gm.storageBoxesProfits.end(), 0.0);
-    if (gm.currentAmountProfit) {
-        gm.currentAmountProfit->text = NumberSystem::Output(storeValue);
-    }
+    gm.ShowStore();
     GetScene().Destroy(Object());
 }

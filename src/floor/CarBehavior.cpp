@@ -69,6 +69,7 @@ void CarBehavior::LoadAndPay() {
     loadValue *= gm.profitBoost;
     gm.storageBoxesProfits.clear();
     gm.amountBoxesStore = 0;
+    gm.ShowStore();
     gm.statistics.trucks += 1;
     Lvl::LV->IncreaseExpLvl(loadValue);
     Income::I->ChangeCoins(loadValue);

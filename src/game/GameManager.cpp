@@ -1,5 +1,8 @@
 #include "game/GameManager.h"
 
+#include <numeric>
+
+#include "format/NumberSystem.h"
 #include "format/NumberText.h"
 #include "game/Income.h"
 #include "game/ProductDataProfit.h"
@@ -32,6 +35,16 @@ void GameManager::OnCreate() {
 void GameManager::OnFrame() {
     if (currentAmountBoxesStore) {
         currentAmountBoxesStore->text = GeneralNumberText(amountBoxesStore);
+    }
+}
+
+void GameManager::ShowStore() {
+    if (currentAmountBoxesStore) {
+        currentAmountBoxesStore->text = GeneralNumberText(amountBoxesStore);
+    }
+    if (currentAmountProfit) {
+        const double value = std::accumulate(storageBoxesProfits.begin(), storageBoxesProfits.end(), 0.0);
+        currentAmountProfit->text = NumberSystem::Output(value);
     }
 }
 

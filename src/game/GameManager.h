@@ -59,6 +59,8 @@ public:
 
     // Bound to the quit control.
     void ExitGame();
+    // The store board shows the store's count and value; called whenever the store changes.
+    void ShowStore();
 
 protected:
     void OnCreate() override;

@@ -339,6 +339,7 @@ void SaveManager::LoadSave() {
     gm.offlineEarningsOneSecond = ReadAmount(store.GetString("OfflineEarningsOneSecond"), "the rate", false);
     Income::I->OutputProcessing();
     RestoreStore(std::string(field(1)), std::string(field(2)));
+    gm.ShowStore();
     PrepareOfflineEarnings();
 
     // A record that opens no floor would leave the player without a building to play.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "floor/CarArrivalTime.h"
+#include "format/NumberSystem.h"
+#include "format/NumberText.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
@@ -107,6 +109,26 @@ TEST_F(LoadTest, TheStoreComesBackAsBoxesOfTheAverageValue) {
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);
         session.reset();
     }
+}
+
+TEST_F(LoadTest, TheStoreBoardShowsWhatTheStoreHoldsFromTheLoadOnAndAfterEveryTruck) {
+    WriteSavedGame(Record("0=3=60=1"), "0,", "0,", "0,");
+    StartGame();
+    const GameManager& gm = *GameManager::GM;
+    const Text& boxes = *gm.currentAmountBoxesStore;
+    const Text& value = *gm.currentAmountProfit;
+    const auto showsTheStore = [&] {
+        return boxes.text == GeneralNumberText(gm.amountBoxesStore) && value.text == NumberSystem::Output(StoreSum());
+    };
+    EXPECT_TRUE(showsTheStore()) << "loaded: " << boxes.text << " / " << value.text;
+    // Through two trucks and the boxes between them, checked after every frame.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            EXPECT_TRUE(showsTheStore()) << "frame " << GetScene().Time().frameCount << ": " << boxes.text << " / "
+                                         << value.text << " for " << gm.amountBoxesStore << " boxes";
+            return gm.statistics.trucks == 2 || HasFailure();
+        },
+        30));
 }
 
 TEST_F(LoadTest, FloorsWithoutAProductEntryStayLocked) {
