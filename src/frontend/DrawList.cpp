@@ -21,10 +21,40 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 }  // namespace
 
-void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination, bool blended,
-                       Color tint, double angleDegrees, SDL_Point pivot, std::optional<SDL_Rect> clip) {
-    if (!texture || destination.w <= 0 || destination.h <= 0 || tint.a <= 0) {
+void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& wholeSource, const SDL_Rect& wholeDestination,
+                       bool blended, Color tint, double angleDegrees, SDL_Point pivot, std::optional<SDL_Rect> clip) {
+    if (!texture || wholeDestination.w <= 0 || wholeDestination.h <= 0 || tint.a <= 0) {
         return;
+    }
+    SDL_Rect source = wholeSource;
+    SDL_Rect destination = wholeDestination;
+    if (clipArea) {
+        if (angleDegrees == 0 && !clip) {
+            // An upright copy is cut to the area, so that it can still hide what lies under it.
+            SDL_Rect visible;
+            if (!SDL_IntersectRect(&wholeDestination, &*clipArea, &visible)) {
+                return;
+            }
+            if (!SDL_RectEquals(&visible, &wholeDestination)) {
+                const auto cut = [](int from, int length, int sourceFrom, int sourceLength, int keptFrom,
+                                    int keptLength, int& outFrom, int& outLength) {
+                    const double perPixel = static_cast<double>(sourceLength) / length;
+                    outFrom = sourceFrom + static_cast<int>(std::lround((keptFrom - from) * perPixel));
+                    outLength = std::max(1, static_cast<int>(std::lround(keptLength * perPixel)));
+                };
+                cut(wholeDestination.x, wholeDestination.w, wholeSource.x, wholeSource.w, visible.x, visible.w,
+                    source.x, source.w);
+                cut(wholeDestination.y, wholeDestination.h, wholeSource.y, wholeSource.h, visible.y, visible.h,
+                    source.y, source.h);
+                destination = visible;
+            }
+        } else {
+            SDL_Rect both = *clipArea;
+            if (clip && !SDL_IntersectRect(&*clip, &*clipArea, &both)) {
+                return;
+            }
+            clip = both;
+        }
     }
     commands.push_back({texture,
                         source,
@@ -36,7 +66,11 @@ void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_R
                         clip});
 }
 
-void DrawList::AddFill(const SDL_Rect& destination, Color colour) {
+void DrawList::AddFill(const SDL_Rect& wholeDestination, Color colour) {
+    SDL_Rect destination = wholeDestination;
+    if (clipArea && !SDL_IntersectRect(&wholeDestination, &*clipArea, &destination)) {
+        return;
+    }
     if (destination.w <= 0 || destination.h <= 0 || colour.a <= 0) {
         return;
     }

@@ -23,6 +23,9 @@ public:
                  double angleDegrees = 0, SDL_Point pivot = {}, std::optional<SDL_Rect> clip = std::nullopt);
     // Lays a colour over the destination, blended by its cover.
     void AddFill(const SDL_Rect& destination, Color colour);
+    // Keeps what is added from now on within the area (none: the whole output), as a viewport does.
+    void SetClip(std::optional<SDL_Rect> area) { clipArea = area; }
+    std::optional<SDL_Rect> Clip() const { return clipArea; }
     // Draws everything added since the last flush, in order, and forgets it.
     void Flush(SDL_Renderer* renderer);
 
@@ -49,6 +52,7 @@ private:
     bool ExecuteUncoveredRows(SDL_Renderer* renderer, std::size_t index);
 
     std::vector<Command> commands;
+    std::optional<SDL_Rect> clipArea;
     // Rows (from, to) still to draw, reused while flushing so that a frame allocates nothing.
     std::vector<std::pair<int, int>> rows;
     std::vector<std::pair<int, int>> remaining;

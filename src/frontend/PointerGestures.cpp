@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ClipRect.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ScrollView.h"
@@ -25,6 +26,9 @@ ScrollView* ScrollingView(const SceneObject& object) {
 
 ScrollView* TopMostUnder(const SceneObject& object, Vec2 world) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
+        return nullptr;
+    }
+    if (ClipRect::Clips(object) && !object.ContainsWorldPoint(world)) {
         return nullptr;
     }
     const auto& children = object.Children();

@@ -8,6 +8,7 @@
 
 #include "frontend/SpriteArt.h"
 #include "platform/Animator.h"
+#include "platform/ClipRect.h"
 #include "platform/Gui.h"
 #include "platform/Image.h"
 #include "platform/ParticleSystem.h"
@@ -76,6 +77,7 @@ Letterbox SceneRenderer::ViewOf(const Scene& scene, Vec2 outputPixels) {
 
 void SceneRenderer::Draw(Scene& scene, const Letterbox& letterbox) {
     view = letterbox;
+    drawList.SetClip(std::nullopt);
     SDL_SetRenderDrawColor(renderer, bandColour.r, bandColour.g, bandColour.b, bandColour.a);
     SDL_RenderClear(renderer);
     for (const auto& root : scene.RootObjects()) {
@@ -127,9 +129,24 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
     place.drawWidth = place.width * transform.scaleX;
     place.drawHeight = place.height * transform.scaleY;
 
+    // A clip keeps everything below it within its rectangle.
+    const std::optional<SDL_Rect> outerClip = drawList.Clip();
+    if (ClipRect::Clips(object)) {
+        SDL_Rect area = Pixels(place.left, place.top, place.width, place.height);
+        if (outerClip && !SDL_IntersectRect(&area, &*outerClip, &area)) {
+            area = {0, 0, 0, 0};
+        }
+        drawList.SetClip(area);
+    }
     const Vec2 output = view.OutputPixels();
-    const bool onScreen = place.drawLeft < output.x && place.drawTop < output.y &&
-                          place.drawLeft + place.drawWidth > 0 && place.drawTop + place.drawHeight > 0;
+    SDL_Rect shown{0, 0, Rounded(output.x), Rounded(output.y)};
+    if (const std::optional<SDL_Rect> clip = drawList.Clip()) {
+        shown = *clip;
+    }
+    const bool onScreen = place.drawLeft < static_cast<float>(shown.x + shown.w) &&
+                          place.drawTop < static_cast<float>(shown.y + shown.h) &&
+                          place.drawLeft + place.drawWidth > static_cast<float>(shown.x) &&
+                          place.drawTop + place.drawHeight > static_cast<float>(shown.y);
     if (onScreen || object.GetComponent<ParticleSystem>()) {
         // An object's pictures lie under its texts, and its particles fly over both.
         for (const auto& component : object.Components()) {
@@ -156,6 +173,7 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
     for (const auto& child : object.Children()) {
         DrawObject(*child, transform);
     }
+    drawList.SetClip(outerClip);
 }
 
 const SpriteCache::Picture& SceneRenderer::TintedPicture(std::string_view name, int width, int height, Color& tint) {

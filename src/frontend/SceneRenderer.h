@@ -25,8 +25,8 @@ struct SpriteRig;
 
 // Draws a scene generically, in its order (children over their parents, later siblings over
 // earlier ones): every active object's images, raw images, texts and particle bursts in its
-// rectangle, moved by its animator's pose, then the labels of the GUI pass. It knows widgets,
-// not the game.
+// rectangle, moved by its animator's pose, then the labels of the GUI pass; what lies below a
+// clip (ClipRect) is drawn only inside it. It knows widgets, not the game.
 class SceneRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer);

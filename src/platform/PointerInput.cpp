@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ClipRect.h"
 #include "platform/PointerHandler.h"
 #include "platform/Scene.h"
 
@@ -38,6 +39,10 @@ bool StillInScene(const std::vector<std::unique_ptr<SceneObject>>& objects, cons
 
 SceneObject* TopMostUnder(const SceneObject& object, Vec2 world) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
+        return nullptr;
+    }
+    // Nothing below a clip can be pressed outside it.
+    if (ClipRect::Clips(object) && !object.ContainsWorldPoint(world)) {
         return nullptr;
     }
     const auto& children = object.Children();

@@ -12,7 +12,8 @@ class SceneObject;
 // handlers: the press goes to the top-most active object under the pointer with an enabled handler
 // that takes input (drawn last: children over parents, later siblings over earlier), to each of its
 // handlers that takes input (a button and the upgrade opener on one object both hear it); the
-// release goes to the same handlers, those that still exist.
+// release goes to the same handlers, those that still exist. What lies below a clip (ClipRect) is
+// reached only inside it.
 class PointerInput {
 public:
     explicit PointerInput(Scene& target) : scene(target) {}

@@ -159,12 +159,15 @@ void SceneObject::Translate(Vec3 worldDistance) {
         localPosition + Vec3{worldDistance.x / scale.x, worldDistance.y / scale.y, worldDistance.z / scale.z};
 }
 
-bool SceneObject::ContainsWorldPoint(Vec2 world) const {
+WorldRect SceneObject::WorldBounds() const {
     const Vec3 centre = WorldPosition();
     const Vec3 scale = WorldScale();
     // A mirrored object (negative scale) covers the same rectangle.
     const float halfWidth = std::abs(size.x * scale.x) / 2;
     const float halfHeight = std::abs(size.y * scale.y) / 2;
-    return world.x >= centre.x - halfWidth && world.x <= centre.x + halfWidth && world.y >= centre.y - halfHeight &&
-           world.y <= centre.y + halfHeight;
+    return {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight};
+}
+
+bool SceneObject::ContainsWorldPoint(Vec2 world) const {
+    return WorldBounds().Contains(world);
 }

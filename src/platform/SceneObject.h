@@ -91,6 +91,8 @@ public:
     void SetWorldPosition(Vec3 world);
     // Moves the object by a distance in world units along the world's axes.
     void Translate(Vec3 worldDistance);
+    // The object's rectangle in the world.
+    WorldRect WorldBounds() const;
     // True when a world point lies within the object's rectangle.
     bool ContainsWorldPoint(Vec2 world) const;
 

@@ -3,7 +3,7 @@
 #include "platform/SceneObject.h"
 
 float ScrollView::ScrollRange() const {
-    return content ? std::max(0.0f, content->size.y - Object().size.y) : 0.0f;
+    return content ? std::max(0.0f, content->size.y - hiddenTop - Object().size.y) : 0.0f;
 }
 
 void ScrollView::SetVerticalNormalizedPosition(float value) {

@@ -12,6 +12,8 @@ class SceneObject;
 class ScrollView : public Component {
 public:
     SceneObject* content = nullptr;
+    // How much of the content's top the view never scrolls to (room the content keeps above what it shows).
+    float hiddenTop = 0;
 
     float VerticalNormalizedPosition() const { return position; }
     void SetVerticalNormalizedPosition(float value);

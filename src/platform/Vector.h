@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 struct Vec2 {
@@ -33,6 +34,26 @@ struct Vec3 {
 };
 
 inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+
+// An upright rectangle of the world, by its edges.
+struct WorldRect {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    float Width() const { return right - left; }
+    float Height() const { return top - bottom; }
+    // A rectangle with no inside (edges that only meet, or crossed ones) is empty.
+    bool Empty() const { return right <= left || top <= bottom; }
+    bool Contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+    // The part that lies in both; empty when they do not overlap.
+    WorldRect Intersect(const WorldRect& other) const {
+        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                std::min(top, other.top)};
+    }
+    friend bool operator==(const WorldRect&, const WorldRect&) = default;
+};
 
 struct Color {
     float r = 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Button.h"
+#include "platform/ClipRect.h"
 #include "platform/PointerHandler.h"
 #include "platform/PointerInput.h"
 #include "platform/Scene.h"
@@ -149,6 +150,33 @@ TEST_F(PointerInputTest, ButtonMadeNonInteractableWhilePressedDoesNotFire) {
     buy.SetInteractable(true);
     pointer.Release({10, 5});
     EXPECT_TRUE(log.empty());
+}
+
+// A viewport with a button that reaches past its top edge: only the part inside can be pressed, and
+// only while the clip is on.
+TEST(PointerClip, WhatLiesBelowAClipIsPressedOnlyInsideIt) {
+    Scene scene{SceneServices{}};
+    PointerInput pointer{scene};
+    SceneObject& view = scene.CreateObject("View");
+    view.size = {100, 100};
+    ClipRect& clip = view.AddComponent<ClipRect>();
+    SceneObject& content = view.AddChild("Content");
+    SceneObject& button = content.AddChild("Button");
+    button.localPosition = {0, 60, 0};
+    button.size = {40, 40};
+    button.AddComponent<Button>();
+    scene.Start();
+
+    EXPECT_EQ(pointer.HitTest({0, 45}), &button);
+    EXPECT_EQ(pointer.HitTest({0, 70}), nullptr) << "past the view's edge";
+    EXPECT_EQ(ClipRect::VisibleBounds(button), (WorldRect{-20, 40, 20, 50}));
+    content.localPosition = {0, 100, 0};
+    EXPECT_TRUE(ClipRect::VisibleBounds(button).Empty()) << "scrolled out of the view";
+    EXPECT_EQ(pointer.HitTest({0, 160}), nullptr);
+
+    clip.SetEnabled(false);
+    EXPECT_EQ(pointer.HitTest({0, 160}), &button) << "a clip switched off keeps nothing out";
+    EXPECT_EQ(ClipRect::VisibleBounds(button), button.WorldBounds());
 }
 
 TEST(PointerRelease, AfterThePressedButtonWentDoesNothing) {
