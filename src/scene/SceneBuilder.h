@@ -42,6 +42,10 @@ private:
     static constexpr Vec3 liftBottom{-0.44f, -16, 0};
     // Lift units are this many building units; chosen so that the lift's few units span the building.
     static constexpr float liftScale = 20;
+    // The scroll arrows' column along the view's right edge: floors and the loading bay keep it free
+    // of anything to press. The arrows sit a little below the view's middle, under the thumb.
+    static constexpr float scrollGutterWidth = 52;
+    static constexpr float scrollArrowsY = -20;
 
     SceneObject& Rect(SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
         SceneObject& object = scene.CreateObject(std::move(name), &parent);

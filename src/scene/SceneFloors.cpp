@@ -22,7 +22,7 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     auto& conveyorAnimation = conveyor.AddComponent<Animator>();
     conveyorAnimation.Play("Conveyor");
 
-    SceneObject& machine = Rect(floor, "Machine", {150, 28}, {96, 104});
+    SceneObject& machine = Rect(floor, "Machine", {118, 20}, {88, 96});
     AddImage(machine, "Machine");
     machine.AddComponent<Animator>().Play("Idle");
     AddAccelerator(machine);
@@ -33,7 +33,7 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     packerAnimation.Play("Packer");
     AddAccelerator(packer);
 
-    SceneObject& workerPicture = Rect(floor, "Worker", {208, 8}, {46, 92});
+    SceneObject& workerPicture = Rect(floor, "Worker", {182, 2}, {44, 88});
     auto& worker = workerPicture.AddComponent<RawImage>();
 
     Text& price = Label(floor, "Price", {-40, 84}, {150, 30}, "0", 22, cream, TextAlignment::Left);
@@ -45,10 +45,10 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
 
     // Named by its upgrade key from the start: its button can be pressed in the frame the floor opens,
     // before the machine's first step.
-    SceneObject& machineButton = Rect(floor, "FLOOR" + std::to_string(index), {196, 82}, {72, 40});
+    SceneObject& machineButton = Rect(floor, "FLOOR" + std::to_string(index), {140, 86}, {72, 36});
     AddButton(machineButton, "UpgradeButton");
     AddGlow(machineButton);
-    Label(machineButton, "Level", {0, 0}, {72, 40}, "LEVEL 1", 14, cream);
+    Label(machineButton, "Level", {0, 0}, {72, 36}, "LEVEL 1", 14, cream);
     machineButton.AddComponent<CallUpdate>().panelUpdate = floorPanel;
     auto& production = machineButton.AddComponent<WorkerMachineryBehavior>();
     production.SetEnabled(false);  // a locked floor makes nothing

@@ -40,7 +40,7 @@ void SceneBuilder::BuildLoadingBay(SceneObject& building) {
     truck.pointRight = &exit;
     truck.managerAnim = &managerAnimation;
 
-    SceneObject& sign = Rect(bay, "DELIVERY", {150, 80}, {120, 64});
+    SceneObject& sign = Rect(bay, "DELIVERY", {118, 80}, {120, 64});
     deliveryButton = &AddButton(sign, "DeliverySign");
     AddGlow(sign);
     Label(sign, "Level", {0, -16}, {110, 24}, "LEVEL 1", 14, cream);

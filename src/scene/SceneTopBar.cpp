@@ -43,12 +43,14 @@ void SceneBuilder::BuildTopBar(SceneObject& parent) {
 }
 
 void SceneBuilder::BuildScrollArrows(SceneObject& parent, ScrollView& scroll) {
-    SceneObject& arrows = Rect(parent, "ScrollArrows", {206, 0}, {56, 200});
+    // In the gutter along the view's right edge, where no floor has anything to press.
+    SceneObject& arrows = Rect(parent, "ScrollArrows", {canvasWidth / 2 - scrollGutterWidth / 2, scrollArrowsY},
+                               {scrollGutterWidth, 120});
     overlays.insert(overlays.begin(), &arrows);
     auto& mover = arrows.AddComponent<UIMoveScroll>();
-    SceneObject& up = Rect(arrows, "Up", {0, 60}, {52, 52});
+    SceneObject& up = Rect(arrows, "Up", {0, 30}, {44, 44});
     AddButton(up, "ArrowUp").onClick.push_back([&mover] { mover.MoveScroll(1); });
-    SceneObject& down = Rect(arrows, "Down", {0, -60}, {52, 52});
+    SceneObject& down = Rect(arrows, "Down", {0, -30}, {44, 44});
     AddButton(down, "ArrowDown").onClick.push_back([&mover] { mover.MoveScroll(0); });
     tutorial->arrowsButtonsScroll = &arrows;
     tutorial->scrollGame = &scroll;

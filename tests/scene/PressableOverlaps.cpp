@@ -1,0 +1,113 @@
+#include "scene/PressableOverlaps.h"
+
+#include <algorithm>
+
+#include "platform/ClipRect.h"
+#include "platform/PointerBlocker.h"
+#include "platform/PointerHandler.h"
+#include "platform/Scene.h"
+
+namespace {
+
+// Rectangles that only touch, or overlap by a rounding error, do not overlap.
+constexpr float leastOverlap = 0.0005f;
+// Points tried across each overlap to see whether a cover hides it.
+constexpr int samplesPerSide = 9;
+
+struct Reachable {
+    const SceneObject* object;
+    WorldRect bounds;
+    bool pressable;  // else a cover: it takes presses and does nothing with them
+};
+
+// The objects that take the pointer, the top-most first, as the pointer's hit test looks at them.
+void CollectInHitOrder(const SceneObject& object, const SceneObject* takenAsShown, const WorldRect& screen,
+                       std::vector<Reachable>& out) {
+    if ((!object.ActiveSelf() && &object != takenAsShown) || object.IsDestroyed()) {
+        return;
+    }
+    const auto& children = object.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        CollectInHitOrder(**child, takenAsShown, screen, out);
+    }
+    // A hidden object's components are not active; taken as shown, they count when enabled.
+    const bool shown = object.ActiveInHierarchy();
+    bool pressable = false;
+    bool cover = false;
+    for (const auto& component : object.Components()) {
+        const auto* handler = dynamic_cast<const PointerHandler*>(component.get());
+        if (!handler || !component->Enabled() || component->IsDestroyed()) {
+            continue;
+        }
+        if (dynamic_cast<const PointerBlocker*>(component.get())) {
+            cover = cover || !shown || handler->TakesPointer();
+        } else {
+            pressable = true;
+        }
+    }
+    if (!pressable && !cover) {
+        return;
+    }
+    const WorldRect bounds = ClipRect::VisibleBounds(object).Intersect(screen);
+    if (!bounds.Empty()) {
+        out.push_back({&object, bounds, pressable});
+    }
+}
+
+bool Overlaps(const WorldRect& r) {
+    return r.Width() > leastOverlap && r.Height() > leastOverlap;
+}
+
+}  // namespace
+
+std::string PathOf(const SceneObject& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
+}
+
+std::vector<PressableOverlap> PressableOverlaps(const Scene& scene, const SceneObject* takenAsShown) {
+    WorldRect screen{-1e9f, -1e9f, 1e9f, 1e9f};
+    for (const auto& root : scene.RootObjects()) {
+        if (root->size.x > 0 && root->size.y > 0) {
+            screen = root->WorldBounds();
+            break;
+        }
+    }
+    std::vector<Reachable> reachable;
+    const auto& roots = scene.RootObjects();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        CollectInHitOrder(**root, takenAsShown, screen, reachable);
+    }
+
+    std::vector<PressableOverlap> overlaps;
+    for (std::size_t lower = 0; lower < reachable.size(); ++lower) {
+        if (!reachable[lower].pressable) {
+            continue;
+        }
+        for (std::size_t upper = 0; upper < lower; ++upper) {
+            if (!reachable[upper].pressable) {
+                continue;
+            }
+            const WorldRect both = reachable[upper].bounds.Intersect(reachable[lower].bounds);
+            if (!Overlaps(both)) {
+                continue;
+            }
+            // Where a cover lies over the lower one, the player cannot aim at it.
+            const auto uncovered = [&](Vec2 point) {
+                return std::none_of(reachable.begin(), reachable.begin() + static_cast<std::ptrdiff_t>(lower),
+                                    [&](const Reachable& r) { return !r.pressable && r.bounds.Contains(point); });
+            };
+            bool reached = false;
+            for (int i = 0; i < samplesPerSide && !reached; ++i) {
+                for (int j = 0; j < samplesPerSide && !reached; ++j) {
+                    const float fx = (static_cast<float>(i) + 0.5f) / samplesPerSide;
+                    const float fy = (static_cast<float>(j) + 0.5f) / samplesPerSide;
+                    reached = uncovered({both.left + both.Width() * fx, both.bottom + both.Height() * fy});
+                }
+            }
+            if (reached) {
+                overlaps.push_back({PathOf(*reachable[upper].object), PathOf(*reachable[lower].object), both});
+            }
+        }
+    }
+    return overlaps;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Vector.h"
+
+class Scene;
+class SceneObject;
+
+// Where two things a player can press lie over each other on the screen, so that a press aimed at
+// one may land on the other. Pressable is whatever the pointer would deliver a press to (a button,
+// interactable or not, a tap area, an upgrade opener), not a cover that only stops presses. Only
+// what can be reached counts: the part of an object inside its clips and on the screen, and not
+// under a cover drawn over it.
+struct PressableOverlap {
+    std::string upper;  // the one drawn over the other, by its path from the top of the scene
+    std::string lower;
+    WorldRect where;
+};
+
+// Every overlap of two active pressable objects in the scene as it stands; the screen is the first
+// top-level object with a size. A hidden object given as shown counts as shown, with what it holds as
+// it was built (none of its hooks run): a way to look at a panel that only a game's moment opens.
+std::vector<PressableOverlap> PressableOverlaps(const Scene& scene, const SceneObject* takenAsShown = nullptr);
+// "Canvas/TopBar/LevelUp".
+std::string PathOf(const SceneObject& object);
