@@ -25,8 +25,8 @@ constexpr std::string_view levelPrefix = "LEVEL ";
 constexpr double firstProductionInterval = 1.5;
 // Purchases in a row within one decision: enough for a panel full of cheap levels, few enough to look again soon.
 constexpr int mostPurchasesPerDecision = 100;
-// Heights on the canvas where a tapped floor button is clear of the top bar and the scroll arrows.
-constexpr float clearHeights[] = {-200, 200, -320, 300, 0};
+// Heights on the canvas, inside the building's view, where a tapped floor button is clear of the scroll arrows.
+constexpr float clearHeights[] = {-200, 150, -300, 220, -50};
 
 SceneObject* FindBelow(const SceneObject& root, std::string_view name) {
     std::vector<SceneObject*> all;

@@ -103,27 +103,6 @@ void DeliverySign(Painter& p, Look look) {
     p.Stroke(Shade(rim, -0.3f), line * 0.8);
 }
 
-void TopBar(Painter& p) {
-    p.Fit(480, 80);
-    p.Rect(0, 0, 480, 72);
-    p.FillVertical(Hex(0x6A4BE0), Hex(0x3F23A8), 0, 72);
-    p.Rect(0, 68, 480, 12);
-    p.FillVertical(Hex(0x2C1680), Hex(0x1E0F5C), 68, 80);
-    p.Rect(0, 74, 480, 2);
-    p.Fill(Hex(0xFFB347));
-    p.Rect(0, 0, 480, 2);
-    p.Fill(Color{1, 1, 1, 0.2f});
-    // The wallet's pocket and the level's.
-    p.RoundedRect(14, 8, 220, 56, 16);
-    p.Fill(Color{0.08f, 0.03f, 0.25f, 0.35f});
-    p.RoundedRect(252, 6, 168, 60, 14);
-    p.Fill(Color{0.08f, 0.03f, 0.25f, 0.25f});
-    for (int i = 0; i < 9; ++i) {
-        p.Star(40 + i * 52.0, 12 + std::fmod(i * 23.0, 46), 2.2, 0.8, 4);
-    }
-    p.Fill(Color{1, 1, 1, 0.18f});
-}
-
 void Coin(Painter& p) {
     p.FitEvenly(100, 100);
     p.Circle(50, 52, 46);
@@ -559,7 +538,6 @@ bool InterfaceArt::Draw(Painter& p, std::string_view name) {
         void (*draw)(Painter&);
     };
     static constexpr Recipe recipes[] = {
-        {"TopBar", TopBar},
         {"Coin", Coin},
         {"Glow", Glow},
         {"BarBack", BarBack},

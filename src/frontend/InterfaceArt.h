@@ -4,7 +4,7 @@
 
 class Painter;
 
-// The interface's pictures: the top bar, coins, bars and their fills, buttons in their normal,
+// The interface's pictures: coins, bars and their fills, buttons in their normal,
 // pressed and disabled looks, the glow of what can be bought, icons, badges and shades.
 class InterfaceArt {
 public:

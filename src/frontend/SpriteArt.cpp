@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "frontend/BarArt.h"
 #include "frontend/BuildingArt.h"
 #include "frontend/InterfaceArt.h"
 #include "frontend/PeopleArt.h"
@@ -42,7 +43,8 @@ bool SpriteArt::Draw(Painter& painter, std::string_view name) {
     if (error == std::errc() && end == name.data() + name.size() && !name.empty()) {
         return ProductArt::Draw(painter, product);
     }
-    return BuildingArt::Draw(painter, name) || PeopleArt::Draw(painter, name) || InterfaceArt::Draw(painter, name);
+    return BuildingArt::Draw(painter, name) || BarArt::Draw(painter, name) || PeopleArt::Draw(painter, name) ||
+           InterfaceArt::Draw(painter, name);
 }
 
 const SpriteRig* SpriteArt::RigOf(std::string_view name) {

@@ -16,9 +16,20 @@ inline constexpr int workerCount = 6;
 inline constexpr int wallCount = 8;
 // Strips of the screen that lie over the building: the top bar, the booster bar under it, and the
 // banner at the bottom. The building shows between them, and nothing of it can be pressed under them.
+// The scene gives the booster bar's strip and the banner's strip plain bands ("BoosterStrip",
+// "BannerStrip") and puts nothing to press on them.
 inline constexpr float topBarHeight = 80;
 inline constexpr float boosterBarHeight = 76;
 inline constexpr float bannerHeight = 56;
+// The building's view, in canvas heights from the centre: it clips the building's drawing and the
+// pointer to this band, so nothing of the building shows or is pressed under the strips.
+inline constexpr float buildingViewTop = canvasHeight / 2 - topBarHeight - boosterBarHeight;
+inline constexpr float buildingViewBottom = -canvasHeight / 2 + bannerHeight;
+// The top bar's right end is kept free for the settings button: a square this big, centred here
+// (canvas units from the centre), level with the top bar's other buttons.
+inline constexpr float settingsButtonSize = 48;
+inline constexpr float settingsButtonX = canvasWidth / 2 - 8 - settingsButtonSize / 2;
+inline constexpr float settingsButtonY = canvasHeight / 2 - topBarHeight / 2 + 4;
 }  // namespace GameLayout
 
 // Builds every object of the game into an empty scene, with every reference and binding set.

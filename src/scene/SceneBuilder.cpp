@@ -10,6 +10,7 @@
 #include "persistence/DebugSavePanel.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioSource.h"
+#include "platform/ClipRect.h"
 #include "ui/Effects.h"
 #include "ui/SoundManager.h"
 #include "ui/UIClouds.h"
@@ -61,10 +62,16 @@ void SceneBuilder::Build() {
     bootstrap->AddComponent<ProductDataProfit>();
     BuildCatalogues(tables);
 
-    // The building scrolls: its content's position is its bottom edge, the loading bay at the bottom.
-    SceneObject& view = Rect(*canvas, "BuildingView", {0, 0}, {canvasWidth, canvasHeight});
+    // The building scrolls between the strips: its content's position is its bottom edge, the loading
+    // bay at the bottom. The view clips it, so nothing of it is seen or pressed under the strips.
+    const float viewHeight = buildingViewTop - buildingViewBottom;
+    SceneObject& view =
+        Rect(*canvas, "BuildingView", {0, (buildingViewTop + buildingViewBottom) / 2}, {canvasWidth, viewHeight});
+    view.AddComponent<ClipRect>();
     auto& scroll = view.AddComponent<ScrollView>();
-    SceneObject& building = Rect(view, "Content", {0, -canvasHeight / 2}, {0, 0});
+    // At the top the view shows a little sky over the last floor, not all the room the content keeps.
+    scroll.hiddenTop = UISetFloors::contentBeyondFloors - loadingBayHeight - skyAboveTopFloor;
+    SceneObject& building = Rect(view, "Content", {0, -viewHeight / 2}, {0, 0});
     scroll.content = &building;
     BuildLoadingBay(building);
     SceneObject& floorList = Rect(building, "FloorList", {0, loadingBayHeight}, {canvasWidth, 0});
@@ -78,6 +85,7 @@ void SceneBuilder::Build() {
     saves.carArrivalTime = countdown;
     tables.GlowClock = deliveryButton;
     BuildScrollArrows(*canvas, scroll);
+    BuildStrips(*canvas);
 
     BuildTemplates();
     BuildSound();

@@ -1,8 +1,9 @@
 #pragma once
 
 // The builder behind BuildGameScene. Its small helpers make rectangles, pictures, labels and buttons;
-// each region of the screen is built in the file named after it (SceneTopBar.cpp, SceneFloors.cpp,
-// SceneLoadingBay.cpp, ScenePanels.cpp, SceneHints.cpp) and SceneBuilder.cpp puts them together.
+// each region of the screen is built in the file named after it (SceneTopBar.cpp, SceneStrips.cpp,
+// SceneFloors.cpp, SceneLoadingBay.cpp, ScenePanels.cpp, SceneHints.cpp) and SceneBuilder.cpp puts
+// them together.
 
 #include <string>
 #include <vector>
@@ -42,10 +43,12 @@ private:
     static constexpr Vec3 liftBottom{-0.44f, -16, 0};
     // Lift units are this many building units; chosen so that the lift's few units span the building.
     static constexpr float liftScale = 20;
+    // How much sky the building's view shows over the last floor when scrolled to the top.
+    static constexpr float skyAboveTopFloor = 60;
     // The scroll arrows' column along the view's right edge: floors and the loading bay keep it free
     // of anything to press. The arrows sit a little below the view's middle, under the thumb.
     static constexpr float scrollGutterWidth = 52;
-    static constexpr float scrollArrowsY = -20;
+    static constexpr float scrollArrowsY = (GameLayout::buildingViewTop + GameLayout::buildingViewBottom) / 2 - 20;
 
     SceneObject& Rect(SceneObject& parent, std::string name, Vec2 position, Vec2 size) {
         SceneObject& object = scene.CreateObject(std::move(name), &parent);
@@ -115,6 +118,8 @@ private:
 
     void BuildCatalogues(UpdateData& tables);
     void BuildTopBar(SceneObject& canvas);
+    // The bands of the booster bar's strip and the banner's strip.
+    void BuildStrips(SceneObject& canvas);
     void BuildFloor(SceneObject& floors, int index);
     void BuildLift(SceneObject& building);
     void BuildLoadingBay(SceneObject& building);

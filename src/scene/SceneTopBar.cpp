@@ -9,30 +9,35 @@
 using namespace GameLayout;
 
 void SceneBuilder::BuildTopBar(SceneObject& parent) {
-    SceneObject& bar = Rect(parent, "TopBar", {0, canvasHeight / 2 - 40}, {canvasWidth, 80});
+    SceneObject& bar = Rect(parent, "TopBar", {0, canvasHeight / 2 - topBarHeight / 2}, {canvasWidth, topBarHeight});
     overlays.push_back(&bar);
     AddImage(bar, "TopBar");
     bar.AddComponent<PointerBlocker>();
 
+    // From the left: the wallet, the level and its level-up button, all level with the settings button
+    // (settingsButtonY) whose place at the right end stays free.
     SceneObject& income = bootstrap->AddChild("Income");
     auto& wallet = income.AddComponent<Income>();
-    AddImage(Rect(bar, "CoinIcon", {-205, 12}, {34, 34}), "Coin");
-    wallet.textCoins = &Label(bar, "Coins", {-95, 12}, {180, 36}, "0", 30, cream, TextAlignment::Left);
-    wallet.textCoinsOneSecond = &Label(bar, "Rate", {-112, -20}, {146, 24}, "0", 18, gold, TextAlignment::Right);
-    Label(bar, "RateUnit", {-22, -20}, {34, 24}, "/s", 16, gold, TextAlignment::Left);
+    AddImage(Rect(bar, "WalletPocket", {-142, 4}, {184, 58}), "Pocket");
+    AddImage(Rect(bar, "CoinIcon", {-212, 12}, {32, 32}), "Coin");
+    wallet.textCoins = &Label(bar, "Coins", {-123, 12}, {138, 36}, "0", 30, cream, TextAlignment::Left);
+    wallet.textCoinsOneSecond = &Label(bar, "Rate", {-138, -19}, {112, 24}, "0", 18, gold, TextAlignment::Right);
+    Label(bar, "RateUnit", {-66, -19}, {32, 24}, "/s", 16, gold, TextAlignment::Left);
 
-    SceneObject& levelObject = Rect(bar, "Level", {95, 0}, {170, 70});
+    SceneObject& levelObject = Rect(bar, "Level", {38, 4}, {160, 58});
+    AddImage(levelObject, "Pocket");
     level = &levelObject.AddComponent<Lvl>();
     auto& barSound = levelObject.AddComponent<AudioSource>();
     barSound.clip = scene.AudioClips().Add({"BarFull"});
-    level->textLvl = &Label(levelObject, "LevelLabel", {0, 14}, {170, 28}, "LEVEL 1", 22, cream);
-    SceneObject& expBar = Rect(levelObject, "ExpBar", {0, -14}, {160, 16});
+    level->textLvl = &Label(levelObject, "LevelLabel", {0, 11}, {150, 28}, "LEVEL 1", 22, cream);
+    SceneObject& expBar = Rect(levelObject, "ExpBar", {0, -15}, {136, 14});
     AddImage(expBar, "BarBack");
     level->barExp = &AddImage(Rect(expBar, "Fill", {0, 0}, expBar.size), "ExpFill");
     level->barExp->fillMethod = ImageFill::Horizontal;
     level->barExp->SetFillAmount(0);
 
-    SceneObject& levelUp = Rect(bar, "LevelUp", {208, 0}, {52, 52});
+    const float buttonsY = settingsButtonY - bar.localPosition.y;
+    SceneObject& levelUp = Rect(bar, "LevelUp", {150, buttonsY}, {52, 52});
     level->lvlUp = &AddButton(levelUp, "LevelUpButton");
     level->lvlUp->SetInteractable(false);
     auto& pulse = levelUp.AddComponent<Animator>();

@@ -21,7 +21,7 @@ void UISetFloors::ChangeUIFloors() {
     }
     floorsSize = {480, floorHeight * static_cast<float>(count)};
     Object().Parent()->size = floorsSize;
-    contentRect->size = {0, floorHeight * static_cast<float>(count) + 966.2249f};
+    contentRect->size = {0, floorHeight * static_cast<float>(count) + contentBeyondFloors};
     for (int i = 0; i < count; ++i) {
         Object().Child(static_cast<std::size_t>(i))->localPosition = {0, floorHeight * static_cast<float>(i), 0};
     }

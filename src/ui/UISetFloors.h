@@ -11,6 +11,8 @@ class SceneObject;
 class UISetFloors : public Component {
 public:
     static inline UISetFloors* UIF = nullptr;
+    // The scrolling content is this much taller than its floors (the loading bay and room above the building).
+    static constexpr float contentBeyondFloors = 966.2249f;
 
     SceneObject* contentRect = nullptr;
     Vec2 floorsSize;

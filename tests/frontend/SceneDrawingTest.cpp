@@ -10,6 +10,7 @@
 #include "frontend/OffscreenGameFixture.h"
 #include "frontend/WindowedGame.h"
 #include "platform/Image.h"
+#include "platform/ScrollView.h"
 #include "platform/Text.h"
 
 namespace {
@@ -137,6 +138,37 @@ TEST_F(SceneDrawing, LeavingOutWhatIsHiddenChangesNoPixel) {
     const GameWindow::Frame quick = Draw();
     renderer->SetLeaveOutHidden(false);
     EXPECT_TRUE(quick.rgb == Draw().rgb) << "with the upgrade panel open";
+}
+
+// The building is drawn in its view alone: with the strips' bands taken away, the rows they cover
+// look the same with the building as without it, wherever it is scrolled; the view's rows do not.
+TEST_F(SceneDrawing, TheBuildingIsDrawnOnlyBetweenTheStrips) {
+    StartGameWithFirstFloor();
+    Find("BoosterStrip").SetActive(false);
+    Find("BannerStrip").SetActive(false);
+    SceneObject& building = Find("BuildingView");
+    Draw();
+    const SDL_Rect area = PixelRect(building);
+    const auto rowsDiffer = [](const GameWindow::Frame& a, const GameWindow::Frame& b, int from, int to) {
+        const auto row = [](int y) { return static_cast<std::ptrdiff_t>(y) * width * 3; };
+        return !std::equal(a.rgb.begin() + row(from), a.rgb.begin() + row(to), b.rgb.begin() + row(from));
+    };
+    for (const float position : {0.0f, 0.5f, 1.0f}) {
+        building.GetComponent<ScrollView>()->SetVerticalNormalizedPosition(position);
+        building.SetActive(true);
+        const GameWindow::Frame with = Draw();
+        building.SetActive(false);
+        const GameWindow::Frame without = Draw();
+        EXPECT_FALSE(rowsDiffer(with, without, 0, area.y)) << "above the view, scrolled to " << position;
+        EXPECT_FALSE(rowsDiffer(with, without, area.y + area.h, height)) << "below the view, scrolled to " << position;
+        EXPECT_TRUE(rowsDiffer(with, without, area.y, area.y + area.h)) << position;
+
+        building.SetActive(true);
+        renderer->SetLeaveOutHidden(false);
+        const GameWindow::Frame whole = Draw();
+        renderer->SetLeaveOutHidden(true);
+        EXPECT_TRUE(whole.rgb == Draw().rgb) << "leaving out what is hidden, scrolled to " << position;
+    }
 }
 
 TEST_F(SceneDrawing, AClickOnAFloorsMachineFillsItsEnergyBarOnScreen) {
