@@ -309,8 +309,13 @@ void SaveManager::LoadSave() {
     GameManager& gm = *GameManager::GM;
     int openFloors = 0;
     if (!ParseStoredInteger(field(3), openFloors) || openFloors < 1) {
-        Report("the open floor count " + Quoted(field(3)) + " is not a count of open floors; floor 0 starts anew");
-        openFloors = 0;
+        // The design lists hold one entry per floor ever opened: they tell how many were.
+        const auto designed = static_cast<int>(std::min<std::size_t>(
+            SplitDesignList(store.GetString("Products")).size(), static_cast<std::size_t>(gm.currentAmountFloors)));
+        Report("the open floor count " + Quoted(field(3)) + " is not a count of open floors; " +
+               (designed > 0 ? "it reads as " + std::to_string(designed) + ", the floors the design lists hold"
+                             : std::string("floor 0 starts anew")));
+        openFloors = designed;
     } else if (openFloors > gm.currentAmountFloors) {
         Report("the open floor count " + Quoted(field(3)) + " is more than the building's " +
                std::to_string(gm.currentAmountFloors) + " floors; it reads as " +
@@ -326,13 +331,19 @@ void SaveManager::LoadSave() {
             Report("the upgrade " + Quoted(fields[i]) + " is not one of the building's; it is skipped");
             continue;
         }
-        int level = 0;
-        if (!ParseStoredInteger(fields[i + 1], level) || level < 0 || level > update->maxUpdate) {
+        std::int64_t level = 0;
+        if (!ParseStoredInteger(fields[i + 1], level) || level < 0) {
             Report("the level " + Quoted(fields[i + 1]) + " of the upgrade " + Quoted(fields[i]) +
                    " is not a level from 0 to " + std::to_string(update->maxUpdate) + "; it is skipped");
             continue;
         }
-        update->currentUpdate = level;
+        if (level > update->maxUpdate) {
+            Report("the level " + Quoted(fields[i + 1]) + " of the upgrade " + Quoted(fields[i]) +
+                   " is beyond the last level, " + std::to_string(update->maxUpdate) + "; it reads as " +
+                   std::to_string(update->maxUpdate));
+            level = update->maxUpdate;
+        }
+        update->currentUpdate = static_cast<int>(level);
     }
 
     gm.coins = ReadAmount(field(0), "the coin total", true);
@@ -357,10 +368,14 @@ void SaveManager::RestoreLevel() {
     const PreferenceStore& store = GetScene().Preferences();
     Lvl& lvl = *Lvl::LV;
     int level = store.GetInt("Lvl");
-    if (level < 1 || level > lvl.maxLvl) {
+    if (level < 1) {
         Report("the level " + std::to_string(level) + " is not a level from 1 to " + std::to_string(lvl.maxLvl) +
                "; it reads as 1");
         level = 1;
+    } else if (level > lvl.maxLvl) {
+        Report("the level " + std::to_string(level) + " is beyond the last level, " + std::to_string(lvl.maxLvl) +
+               "; it reads as " + std::to_string(lvl.maxLvl));
+        level = lvl.maxLvl;
     }
     double experience = ReadAmount(store.GetString("Exp"), "the experience", false);
     if (experience > LargestExperience(level)) {

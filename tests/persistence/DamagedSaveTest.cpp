@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -80,11 +81,19 @@ TEST_F(DamagedSaveTest, EachDamagedEntryIsSkippedWithOneLineAndTheRestLoads) {
          {"the level \"abc\" of the upgrade \"FLOOR0\""},
          [] { EXPECT_EQ(UpdateData::updates.At("FLOOR0").currentUpdate, 0); }},
         {"upgrade levels outside the table",
-         [&] { setSave(Replaced(Replaced(valid, "FLOOR0=0,", "FLOOR0=999,"), "DELIVERY=2,", "DELIVERY=-1,")); },
-         {"the level \"999\" of the upgrade \"FLOOR0\"", "the level \"-1\" of the upgrade \"DELIVERY\""},
-         [] {
-             EXPECT_EQ(UpdateData::updates.At("FLOOR0").currentUpdate, 0);
+         [&] {
+             setSave(Replaced(Replaced(Replaced(valid, "FLOOR0=0,", "FLOOR0=999,"), "FLOOR1=0,", "FLOOR1=5000000000,"),
+                              "DELIVERY=2,", "DELIVERY=-1,"));
+         },
+         {"the level \"999\" of the upgrade \"FLOOR0\" is beyond the last level, 998; it reads as 998",
+          "the level \"5000000000\" of the upgrade \"FLOOR1\" is beyond the last level, 998; it reads as 998",
+          "the level \"-1\" of the upgrade \"DELIVERY\" is not a level from 0 to 998; it is skipped"},
+         [&] {
+             EXPECT_EQ(UpdateData::updates.At("FLOOR0").currentUpdate, 998) << "the progress is kept";
+             EXPECT_EQ(UpdateData::updates.At("FLOOR1").currentUpdate, 998);
              EXPECT_EQ(UpdateData::updates.At("DELIVERY").currentUpdate, 0);
+             EXPECT_NE(preferences.GetString("Save").find(",FLOOR0=998,FLOOR1=998,"), std::string::npos)
+                 << "and saved back: " << preferences.GetString("Save");
          }},
         {"a product index beyond the catalogue",
          [&] { preferences.SetString("Products", "99,"); },
@@ -126,15 +135,46 @@ TEST_F(DamagedSaveTest, EachDamagedEntryIsSkippedWithOneLineAndTheRestLoads) {
         {"a garbled record",
          [&] { setSave("hello"); },
          {"the coin total \"hello\" is not a number", "the store count \"\" is not a number",
+          "the open floor count \"\" is not a count of open floors; it reads as 1, the floors the design lists hold",
+          "the record does not end with \",\""},
+         [&] {
+             EXPECT_EQ(Machine(0).spriteBox->name, "5") << "the floor keeps its design";
+             EXPECT_EQ(Machine(0).worker->texture->name, "Worker1");
+             EXPECT_EQ(Machine(0).wall->sprite->name, "Wall2");
+             EXPECT_EQ(preferences.GetString("Products"), "5,");
+             EXPECT_EQ(preferences.GetString("Workers"), "1,");
+             EXPECT_EQ(preferences.GetString("Walls"), "2,");
+         }},
+        {"a garbled record and no design lists",
+         [&] {
+             setSave("hello");
+             preferences.SetString("Products", "");
+         },
+         {"the coin total \"hello\" is not a number", "the store count \"\" is not a number",
           "the open floor count \"\" is not a count of open floors; floor 0 starts anew",
           "the record does not end with \",\""},
-         [] {}},
+         [&] {
+             EXPECT_EQ(GameManager::GM->openFloors, 1);
+             const std::string products = preferences.GetString("Products");
+             EXPECT_EQ(std::count(products.begin(), products.end(), ','), 1)
+                 << "the design of floor 0 starts the lists";
+         }},
         {"a negative open floor count",
-         [&] { setSave(Record("100=0=0=-3")); },
-         {"the open floor count \"-3\" is not a count of open floors"},
+         [&] {
+             setSave(Record("100=0=0=-3", {{"FLOOR1", 4}}));
+             preferences.SetString("Products", "5,7,");
+             preferences.SetString("Workers", "1,3,");
+             preferences.SetString("Walls", "2,6,");
+         },
+         {"the open floor count \"-3\" is not a count of open floors; it reads as 2, the floors the design lists hold"},
          [&] {
              coinsKept();
-             EXPECT_EQ(GameManager::GM->openFloors, 1);
+             EXPECT_EQ(GameManager::GM->openFloors, 2);
+             EXPECT_TRUE(FloorOpen(1));
+             EXPECT_EQ(Machine(1).spriteBox->name, "7");
+             EXPECT_EQ(Machine(1).wall->sprite->name, "Wall6");
+             EXPECT_EQ(UpdateData::updates.At("FLOOR1").currentUpdate, 4);
+             EXPECT_EQ(preferences.GetString("Walls"), "2,6,");
          }},
         {"more open floors than the building has",
          [&] {
@@ -171,8 +211,8 @@ TEST_F(DamagedSaveTest, EachDamagedEntryIsSkippedWithOneLineAndTheRestLoads) {
          [] { EXPECT_EQ(Lvl::LV->currentLvl, 1); }},
         {"a level beyond the last",
          [&] { preferences.SetInt("Lvl", 1001); },
-         {"the level 1001 is not a level from 1 to 1000"},
-         [] { EXPECT_EQ(Lvl::LV->currentLvl, 1); }},
+         {"the level 1001 is beyond the last level, 1000; it reads as 1000"},
+         [] { EXPECT_EQ(Lvl::LV->currentLvl, 1000); }},
         {"a level stored as text",
          [&] { preferences.SetString("Lvl", "7"); },
          {"the level 0 is not a level"},
