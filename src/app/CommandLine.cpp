@@ -24,9 +24,10 @@ int RunCommandLine(int argc, char** argv) {
     auto* tables = app.add_subcommand("tables", "Print a table of the economy as CSV.");
     tables->add_option("table", table, "upgrades or levels")->required()->check(CLI::IsMember({"upgrades", "levels"}));
 
-    std::vector<std::string> values;
-    auto* format = app.add_subcommand("format", "Print the short text of each amount, one per line.");
-    format->add_option("values", values, "Amounts to format")->required();
+    // Every argument of format is an amount, those that start with "-" too ("-.5", "-inf"): they come
+    // through unparsed and in order rather than being taken for options.
+    auto* format = app.add_subcommand("format", "Print the short text of each amount (VALUE...), one per line.");
+    format->prefix_command();
 
     try {
         app.parse(argc, argv);
@@ -40,7 +41,7 @@ int RunCommandLine(int argc, char** argv) {
         return RunTablesCommand(table, std::cout, std::cerr);
     }
     if (format->parsed()) {
-        return RunFormatCommand(values, std::cout, std::cerr);
+        return RunFormatCommand(format->remaining(), std::cout, std::cerr);
     }
     // `play`, or no command at all: the game starts.
     return play.Run();

@@ -34,6 +34,8 @@ namespace {
 constexpr double frameSeconds = 1.0 / 60;
 // A clock moved further than this would leave the calendar of the saved quit time.
 constexpr double longestAwaySeconds = 100.0 * 365 * 86400;
+// Half the longest run whose frames a frame count holds: about two billion years.
+constexpr double longestRunSeconds = static_cast<double>(std::numeric_limits<std::int64_t>::max() / 60 / 2);
 
 // The offline earnings the return check offered last: free and with the video.
 struct Offer {
@@ -160,8 +162,8 @@ void FinishOpenDesign() {
 }  // namespace
 
 int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
-    if (!IsSecondsFromZeroTo(options.seconds, std::numeric_limits<double>::max())) {
-        err << "simulate: --seconds must be a number of seconds, 0 or more\n";
+    if (!IsSecondsFromZeroTo(options.seconds, longestRunSeconds)) {
+        err << "simulate: --seconds must be a number of seconds from 0 to " << longestRunSeconds << "\n";
         return 2;
     }
     if (!IsSecondsFromZeroTo(options.awaySeconds, longestAwaySeconds) ||
@@ -169,11 +171,12 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
         err << "simulate: --away and --pause-for must be a number of seconds from 0 to 100 years\n";
         return 2;
     }
-    if (options.pauseAt && !IsSecondsFromZeroTo(*options.pauseAt, std::numeric_limits<double>::max())) {
-        err << "simulate: --pause-at must be a number of seconds, 0 or more\n";
+    if (options.pauseAt && !IsSecondsFromZeroTo(*options.pauseAt, longestRunSeconds)) {
+        err << "simulate: --pause-at must be a number of seconds from 0 to " << longestRunSeconds << "\n";
         return 2;
     }
     std::unique_ptr<PreferenceStore> preferences;
+    const SqlitePreferenceStore* savedGame = nullptr;
     LogFileCloser logFile;
     if (options.dataDir) {
         DataFolder::Opened opened = DataFolder::Open(*options.dataDir);
@@ -183,6 +186,7 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
                 << "\n";
             return 2;
         }
+        savedGame = opened.store.get();
         preferences = std::move(opened.store);
     } else {
         preferences = std::make_unique<MemoryPreferenceStore>();
@@ -261,6 +265,11 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
         SvgPlot::Write(history, by + ", seed " + std::to_string(options.seed), plot);
     }
     out << Json(Take(scene, wallSeconds()), offer, history) << std::endl;
+    if (savedGame && savedGame->PendingChangeCount() > 0) {
+        err << "simulate: the saved game could not be written to " << savedGame->File().string()
+            << " (the log says why); the run's last changes are lost\n";
+        return 1;
+    }
     return 0;
 }
 
@@ -274,7 +283,19 @@ CLI::App* SimulateCommandLine::Add(CLI::App& app) {
         },
         "SECONDS");
     command->add_option("--seconds", options.seconds, "Game seconds to run")->required()->check(seconds);
-    command->add_option("--seed", options.seed, "Seed of the random numbers");
+    const CLI::Validator seed(
+        [](std::string& text) -> std::string {
+            // Only plain digits: the conversion alone would wrap "-1" and too many digits round.
+            std::uint64_t value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+            return digits && error == std::errc() && end == text.data() + text.size()
+                       ? ""
+                       : "must be a whole number from 0 to " +
+                             std::to_string(std::numeric_limits<std::uint64_t>::max());
+        },
+        "SEED");
+    command->add_option("--seed", options.seed, "Seed of the random numbers")->check(seed);
     command->add_option("--data-dir", dataDir, "Folder of the saved game (default: a store in memory)");
     command->add_option("--csv", csvFile, "Write one row per game second to this file");
     command->add_option("--away", options.awaySeconds, "Seconds the device clock moves on before the game starts")

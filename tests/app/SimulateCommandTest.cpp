@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "app/SimulateCommand.h"
+#include "platform/TemporaryDirectory.h"
 
 namespace {
 
@@ -45,6 +47,53 @@ TEST(SimulateCommandTest, TenMinutesOfANewGameShipEveryBoxTheFloorMakes) {
     EXPECT_EQ(Field(json, "exp"), Field(json, "coins"));
     EXPECT_EQ(Field(json, "openFloors"), 1);
     EXPECT_GT(Field(json, "rate"), 0);
+}
+
+TEST(SimulateCommandTest, RefusesTimesBeyondWhatAFrameCountHolds) {
+    struct Case {
+        const char* name;
+        void (*set)(SimulateOptions&);
+    };
+    const Case cases[] = {
+        {"--seconds", [](SimulateOptions& o) { o.seconds = 1e18; }},
+        {"--seconds", [](SimulateOptions& o) { o.seconds = 1.6e17; }},
+        {"--pause-at", [](SimulateOptions& o) { o.pauseAt = 1e300; }},
+    };
+    for (const Case& c : cases) {
+        SimulateOptions options;
+        c.set(options);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunSimulateCommand(options, out, err), 2) << c.name;
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find(c.name), std::string::npos) << err.str();
+    }
+}
+
+TEST(SimulateCommandTest, AFailedLastSaveEndsTheRunWithAnError) {
+    const TemporaryDirectory data;
+    SimulateOptions options;
+    options.seconds = 30;
+    options.dataDir = data.Path();
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunSimulateCommand(options, out, err), 0) << err.str();
+    {
+        // The disk fills up: from now on the store refuses every write.
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((data.Path() / "prefs.sqlite").c_str(), &database), SQLITE_OK);
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
+            const std::string sql = std::string("CREATE TRIGGER full_") + change + " BEFORE " + change +
+                                    " ON prefs BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END";
+            EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        }
+        sqlite3_close(database);
+    }
+    std::ostringstream failedOut;
+    std::ostringstream failedErr;
+    EXPECT_EQ(RunSimulateCommand(options, failedOut, failedErr), 1);
+    EXPECT_NE(failedErr.str().find("simulate: the saved game could not be written"), std::string::npos)
+        << failedErr.str();
 }
 
 TEST(SimulateCommandTest, TheSameSeedRunsTheSameGame) {
