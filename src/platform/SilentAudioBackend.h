@@ -1,27 +1,50 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/AudioBackend.h"
 
-// Plays nothing and remembers everything it was asked to play, so tests can listen.
+// Plays nothing. It keeps the most recent plays and a count of every clip played, so tests can listen
+// while a headless run of many game days keeps a record of bounded size.
 class SilentAudioBackend : public AudioBackend {
 public:
-    void Play(const AudioPlay& play) override { played.push_back(play); }
+    static constexpr std::size_t recentPlayCount = 256;
+
+    void Play(const AudioPlay& play) override {
+        if (played.size() == recentPlayCount) {
+            played.pop_front();
+        }
+        played.push_back(play);
+        if (play.clip) {
+            const auto found = counts.find(play.clip->name);
+            if (found != counts.end()) {
+                found->second += 1;
+            } else {
+                counts.emplace(play.clip->name, 1);
+            }
+        }
+    }
     void StopSource(std::uint64_t) override {}
     void SetSourceLevels(std::uint64_t, float, float) override {}
 
-    const std::vector<AudioPlay>& Played() const { return played; }
+    // The recent plays, oldest first, the newest last.
+    const std::deque<AudioPlay>& Played() const { return played; }
+    // Every play of the clip since the start or the last Clear.
     int CountOf(std::string_view clipName) const {
-        int count = 0;
-        for (const AudioPlay& play : played) {
-            count += play.clip && play.clip->name == clipName ? 1 : 0;
-        }
-        return count;
+        const auto found = counts.find(clipName);
+        return found == counts.end() ? 0 : found->second;
     }
-    void Clear() { played.clear(); }
+    void Clear() {
+        played.clear();
+        counts.clear();
+    }
 
 private:
-    std::vector<AudioPlay> played;
+    std::deque<AudioPlay> played;
+    std::map<std::string, int, std::less<>> counts;
 };

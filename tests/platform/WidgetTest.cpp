@@ -106,6 +106,23 @@ TEST_F(AudioWidget, OneShotsRecordClipVolumeAndPitch) {
     EXPECT_EQ(audio.CountOf("Coins"), 1);
 }
 
+TEST_F(AudioWidget, SilenceKeepsTheRecentPlaysAndCountsThemAllWithinABoundedRecord) {
+    // A day of a long headless run plays tens of thousands of cues.
+    constexpr int plays = 50000;
+    for (int i = 0; i < plays; ++i) {
+        source.PlayOneShot(i % 5 == 0 ? theme : coins, static_cast<float>(i % 100) / 100);
+    }
+    EXPECT_EQ(audio.CountOf("Coins"), plays / 5 * 4);
+    EXPECT_EQ(audio.CountOf("Theme"), plays / 5);
+    EXPECT_LE(audio.Played().size(), 1000u) << "only the recent plays are kept";
+    ASSERT_FALSE(audio.Played().empty());
+    EXPECT_FLOAT_EQ(audio.Played().back().volume, 0.99f) << "the last play is the newest";
+    EXPECT_EQ(audio.Played().back().clip, coins);
+    audio.Clear();
+    EXPECT_TRUE(audio.Played().empty());
+    EXPECT_EQ(audio.CountOf("Coins"), 0);
+}
+
 TEST_F(AudioWidget, PlayStartsItsOwnClip) {
     source.Play();
     EXPECT_TRUE(audio.Played().empty()) << "nothing to play without a clip";
