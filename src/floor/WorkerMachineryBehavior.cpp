@@ -70,7 +70,8 @@ void WorkerMachineryBehavior::SpawnBox() {
 }
 
 void WorkerMachineryBehavior::UpHorizontalSpeedBoxes() {
-    if (packerAcceleration->currentVolumeAcceleration != 0) {
+    // A floor that has not made its first step has no boxes yet.
+    if (!packerAcceleration || packerAcceleration->currentVolumeAcceleration != 0) {
         return;
     }
     for (const auto& child : rootBoxesSapwn->Children()) {

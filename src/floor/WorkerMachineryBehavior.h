@@ -29,7 +29,8 @@ public:
     Image* infoProductUI = nullptr;
 
     void SpawnBox();
-    // Bound in the scene: puts every box of the floor back to speed 3 once the packer has run dry.
+    // Bound to a tap on the floor's conveyor: every box riding it goes at speed 3, unless the packer still
+    // holds energy (its boxes are already faster).
     void UpHorizontalSpeedBoxes();
 
 protected:

@@ -42,6 +42,8 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     auto& productInfo = AddImage(Rect(floor, "ProductInfo", {-150, 84}, {32, 32}), "0");
 
     SceneObject& boxes = Rect(floor, "Boxes", {0, 0}, {0, 0});
+    // Over the belt, between the lift and the machine.
+    SceneObject& belt = Rect(floor, "ConveyorTap", {-55, conveyorY - 17}, {300, 34});
 
     // Named by its upgrade key from the start: its button can be pressed in the frame the floor opens,
     // before the machine's first step.
@@ -60,6 +62,8 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     production.wall = &wall;
     production.worker = &worker;
     production.infoProductUI = &productInfo;
+    // A tap on the belt speeds up the boxes riding it, as a tap on the lift does for the boxes going down.
+    belt.AddComponent<TapArea>().onPress.push_back([&production] { production.UpHorizontalSpeedBoxes(); });
 
     SceneObject& cover = Rect(floor, "LockedCover", {0, 0}, floor.size);
     AddImage(cover, "LockedFloor");

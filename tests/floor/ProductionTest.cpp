@@ -127,6 +127,21 @@ TEST_F(ProductionTest, ABoxChangesItsPictureTwiceAndEntersTheLiftAtLiftSpeed) {
     EXPECT_EQ(box.boxSpeedMove, 3) << "a tap on the lift speeds up the boxes riding it";
 }
 
+TEST_F(ProductionTest, ATapOnTheConveyorSpeedsUpItsBoxesWhileThePackerIsNotAccelerated) {
+    BoxBehavior& box = FirstBox();
+    ASSERT_TRUE(RunUntil([&] { return box.isOnConveyor; }));
+    ASSERT_EQ(box.boxSpeedMove, 1);
+    MachineryAcceleration& packer = *Floor(0).FindChild("Packer")->GetComponent<MachineryAcceleration>();
+    packer.AddEnergy(0.5f);
+    TapIn("Floor0", "ConveyorTap");
+    EXPECT_EQ(box.boxSpeedMove, 1) << "the packer's energy already speeds up the boxes it makes";
+    packer.AddEnergy(-1);
+    TapIn("Floor0", "ConveyorTap");
+    EXPECT_EQ(box.boxSpeedMove, 3);
+    ASSERT_TRUE(RunUntil([&] { return box.isOnLift; }));
+    EXPECT_EQ(box.boxSpeedMove, 1.5f) << "the lift takes every box at its own speed";
+}
+
 TEST_F(ProductionTest, BoxesEndTheirTripInTheStoreAndTheStoreShowsItsValue) {
     Gm().speedBoost = 0;
     RunSeconds(12);

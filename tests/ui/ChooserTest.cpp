@@ -74,6 +74,7 @@ TEST_F(ChooserTest, TheNewFloorsUpgradeButtonWorksFromTheFrameItShows) {
     // The cover is gone and the button shows: a player may tap it before the floor's first step runs.
     SceneObject& button = *SaveManager::SM->workersMachinery[0];
     EXPECT_EQ(button.Name(), "FLOOR0");
+    TapIn("Floor0", "ConveyorTap");  // the floor has made no box yet: nothing to speed up
     ASSERT_NO_THROW(pointer->TapObject(button));
     EXPECT_TRUE(Find("PanelUpdateFloor").ActiveSelf());
     EXPECT_EQ(UIUpdateBehavior::UB->nameUpdate, "FLOOR0");
