@@ -18,8 +18,9 @@ ensure_packages() {
 # and for the window SDL2 with its text, sound and image libraries, cairo to draw the art and the DejaVu fonts.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev libcli11-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
                 libsdl2-image-dev libcairo2-dev fonts-dejavu-core)
-# What the tests and benchmarks add: GoogleTest and Google Benchmark.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+# What the tests and benchmarks add: GoogleTest and Google Benchmark, and the locale sources from which the
+# tests compile a locale with a decimal comma into a folder of their own.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales)
 # What the fuzz run of the saved-game loader adds: clang, whose runtime libraries hold libFuzzer and the
 # sanitizers (the game itself is built with g++).
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

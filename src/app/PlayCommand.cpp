@@ -8,12 +8,14 @@
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "format/NiceCurrencyFormat.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SdlAudioBackend.h"
 #include "frontend/WindowedGame.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SystemClock.h"
+#include "platform/UserCulture.h"
 #include "scene/GameScene.h"
 
 int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
@@ -38,6 +40,9 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
         }
         preferences = std::move(data.store);
     }
+    // The labels follow the player's culture (the saved game does not). simulate keeps the full stop, so
+    // that a seed gives the same run on every machine.
+    NiceCurrencyFormat::SetDecimalSeparator(UserCulture::DecimalSeparator());
     const std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::Start();
     const SystemClock clock;
     GameSession session(*preferences, clock, *audio, {std::random_device{}()});

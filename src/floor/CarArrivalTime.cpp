@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "floor/CarBehavior.h"
-#include "format/NumberText.h"
+#include "format/NumberSystem.h"
 #include "game/GameManager.h"
 #include "platform/Text.h"
 
@@ -11,7 +11,7 @@ double CarArrivalTime::Interval() { return UpdateData::updates.At("DELIVERY").Ge
 
 void CarArrivalTime::ShowCountdown(double seconds) {
     if (countdownText) {
-        countdownText->text = GeneralNumberText(seconds);
+        countdownText->text = NumberSystem::Plain(seconds);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <numeric>
 
 #include "format/NumberSystem.h"
-#include "format/NumberText.h"
 #include "game/Income.h"
 #include "game/ProductDataProfit.h"
 #include "game/UpdateData.h"
@@ -34,13 +33,13 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFrame() {
     if (currentAmountBoxesStore) {
-        currentAmountBoxesStore->text = GeneralNumberText(amountBoxesStore);
+        currentAmountBoxesStore->text = NumberSystem::Plain(amountBoxesStore);
     }
 }
 
 void GameManager::ShowStore() {
     if (currentAmountBoxesStore) {
-        currentAmountBoxesStore->text = GeneralNumberText(amountBoxesStore);
+        currentAmountBoxesStore->text = NumberSystem::Plain(amountBoxesStore);
     }
     if (currentAmountProfit) {
         const double value = std::accumulate(storageBoxesProfits.begin(), storageBoxesProfits.end(), 0.0);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "format/NumberText.h"
+#include "platform/CommaLocale.h"
 
 namespace {
 
@@ -232,19 +233,14 @@ TEST(ParseStoredNumber, RoundTrips) {
 }
 
 TEST(NumberText, DoesNotDependOnTheProcessLocale) {
+    const CommaLocale comma;
+    if (!comma.Failure().empty()) {
+        GTEST_SKIP() << "no locale with a decimal comma: " << comma.Failure();
+    }
     const char* saved = std::setlocale(LC_ALL, nullptr);
     const std::string savedName = saved != nullptr ? saved : "C";
-    const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"};
-    const char* chosen = nullptr;
-    for (const char* name : candidates) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            chosen = name;
-            break;
-        }
-    }
-    if (chosen == nullptr) {
-        GTEST_SKIP() << "no locale with a decimal comma is installed";
-    }
+    ASSERT_NE(std::setlocale(LC_ALL, CommaLocale::name), nullptr);
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     EXPECT_EQ(GeneralNumberText(2.5), "2.5");
     EXPECT_EQ(GeneralNumberText(1.2345678901234567e20), "1.23456789012346E+20");
     EXPECT_EQ(ParseStoredNumberOrZero("2.5"), 2.5);

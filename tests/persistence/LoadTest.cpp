@@ -5,7 +5,6 @@
 
 #include "floor/CarArrivalTime.h"
 #include "format/NumberSystem.h"
-#include "format/NumberText.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
@@ -118,7 +117,7 @@ TEST_F(LoadTest, TheStoreBoardShowsWhatTheStoreHoldsFromTheLoadOnAndAfterEveryTr
     const Text& boxes = *gm.currentAmountBoxesStore;
     const Text& value = *gm.currentAmountProfit;
     const auto showsTheStore = [&] {
-        return boxes.text == GeneralNumberText(gm.amountBoxesStore) && value.text == NumberSystem::Output(StoreSum());
+        return boxes.text == NumberSystem::Plain(gm.amountBoxesStore) && value.text == NumberSystem::Output(StoreSum());
     };
     EXPECT_TRUE(showsTheStore()) << "loaded: " << boxes.text << " / " << value.text;
     // Through two trucks and the boxes between them, checked after every frame.
