@@ -288,6 +288,23 @@ void SaveManager::PrepareOfflineEarnings() {
     offer.adsCoins = payout * 2;
     offer.freeButton->text = NumberSystem::Output(offer.freeCoins);
     offer.adsButton->text = NumberSystem::Output(offer.adsCoins);
+    if (offer.awayTime) {
+        const auto away = std::chrono::duration_cast<std::chrono::seconds>(timeDifference).count();
+        offer.awayTime->text = away >= offlineEarningsMinimumSeconds ? AwayText(away) : "";
+    }
+}
+
+std::string SaveManager::AwayText(std::int64_t seconds) {
+    if (seconds >= static_cast<std::int64_t>(offlineEarningsMaximumSeconds)) {
+        return "Away 1 day or more";
+    }
+    const std::int64_t minutes = seconds / 60;
+    const std::int64_t hours = minutes / 60;
+    if (hours == 0) {
+        return "Away " + std::to_string(minutes) + " min";
+    }
+    const std::string wholeHours = "Away " + std::to_string(hours) + " h";
+    return minutes % 60 == 0 ? wholeHours : wholeHours + " " + std::to_string(minutes % 60) + " min";
 }
 
 void SaveManager::LoadSave() {

@@ -46,8 +46,11 @@ public:
     void DeleteSave();
     // Rebuilds the building from the saved game, or starts a new one.
     void LoadSave();
-    // Fills the offline-earnings panel's amounts from the rate and timeDifference.
+    // Fills the offline-earnings panel's amounts from the rate and timeDifference, and says how long the
+    // player was away when that was long enough for an offer (else the figures are one second's).
     void PrepareOfflineEarnings();
+    // "Away 3 h 12 min", "Away 3 min", "Away 1 day or more" (as far as the payout counts).
+    static std::string AwayText(std::int64_t seconds);
     // Whether the time away and the rate are enough for the return check to offer offline earnings.
     bool OffersOfflineEarnings() const;
 

@@ -56,6 +56,8 @@ void SceneBuilder::BuildPanels(SceneObject& parent) {
         bonus.adsButton = &Label(ads, "Amount", {12, 0}, {140, 44}, "0", 26, cream);
         if (root.Name() != "PanelOfflineEarnings") {
             bonus.upLvl = &heading;
+        } else {
+            bonus.awayTime = &Label(card, "AwayTime", {0, -45}, {380, 30}, "", 22, cream);
         }
         return root;
     };

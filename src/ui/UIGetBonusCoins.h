@@ -10,7 +10,8 @@ class UIGetBonusCoins : public Component {
 public:
     Text* freeButton = nullptr;
     Text* adsButton = nullptr;
-    Text* upLvl = nullptr;  // the title; the offline-earnings panel has none
+    Text* upLvl = nullptr;     // the title; the offline-earnings panel has none
+    Text* awayTime = nullptr;  // how long the player was away; only the offline-earnings panel has it
     double freeCoins = 0;
     double adsCoins = 0;
 

@@ -46,16 +46,20 @@ TEST_F(OfflineEarningsTest, TheReturnCheckOffersATenthOfTheTimeAwayCappedAtADay)
         bool offered;
         double free;
         double video;
+        const char* away;  // what the panel says of the time away
     } cases[] = {
-        // Not offered: the figures stay those of loading, one second's worth.
-        {"179 seconds", 179, "50", false, 5, 10},
-        {"180 seconds", 180, "50", true, 900, 1800},
-        {"an hour", 3600, "50", true, 18000, 36000},
-        {"3 days", 3 * 86400, "50", true, 432000, 864000},
-        {"rate 0", 3 * 86400, "0", false, 0, 0},
-        {"clock set back", -3600, "50", false, 5, 10},
+        // Not offered: the figures stay those of loading, one second's worth, and tell no time.
+        {"179 seconds", 179, "50", false, 5, 10, ""},
+        {"180 seconds", 180, "50", true, 900, 1800, "Away 3 min"},
+        {"an hour", 3600, "50", true, 18000, 36000, "Away 1 h"},
+        {"3 h 12 min 59 s", 11579, "50", true, 57895, 115790, "Away 3 h 12 min"},
+        {"a second short of a day", 86399, "50", true, 431995, 863990, "Away 23 h 59 min"},
+        {"a day", 86400, "50", true, 432000, 864000, "Away 1 day or more"},
+        {"3 days", 3 * 86400, "50", true, 432000, 864000, "Away 1 day or more"},
+        {"rate 0", 3 * 86400, "0", false, 0, 0, ""},
+        {"clock set back", -3600, "50", false, 5, 10, ""},
         // No quit time counts from 0001-01-01: the one-day cap.
-        {"no quit time", std::nullopt, "50", true, 432000, 864000},
+        {"no quit time", std::nullopt, "50", true, 432000, 864000, "Away 1 day or more"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,6 +70,9 @@ TEST_F(OfflineEarningsTest, TheReturnCheckOffersATenthOfTheTimeAwayCappedAtADay)
         EXPECT_EQ(OfflineOffer().freeCoins, c.free);
         EXPECT_EQ(OfflineOffer().adsCoins, c.video);
         EXPECT_EQ(Panel().ActiveSelf(), c.offered);
+        RunFrames(1);  // the tutorial opens the panel in any case, with whichever figures came last
+        EXPECT_TRUE(Panel().ActiveSelf());
+        EXPECT_EQ(Find("AwayTime").GetComponent<Text>()->text, c.away);
         session.reset();
     }
 }
