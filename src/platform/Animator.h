@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -11,7 +13,10 @@ public:
     float speed = 1;
 
     void Play(const std::string& state);
-    void SetTrigger(const std::string& trigger) { lastTrigger = trigger; }
+    // Binds a trigger to the state it starts, as a transition of an animation controller does.
+    void BindTrigger(std::string trigger, std::string stateName);
+    // Records the trigger and plays the state bound to it, if one is.
+    void SetTrigger(const std::string& trigger);
     const std::string& CurrentState() const { return state; }
     const std::string& LastTrigger() const { return lastTrigger; }
     // Time the current state has run, in its own seconds (scaled by speed).
@@ -26,4 +31,5 @@ private:
     std::string lastTrigger;
     float stateTime = 0;
     int playCount = 0;
+    std::vector<std::pair<std::string, std::string>> triggerStates;
 };

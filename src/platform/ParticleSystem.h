@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Vector.h"
 
 // A burst of particles (coins, sparkles) that the frontend draws from its settings and its age.
+// A looping system bursts again each time its duration is over, until it is stopped.
 class ParticleSystem : public Component {
 public:
     const Sprite* particle = nullptr;
@@ -12,6 +15,7 @@ public:
     int count = 12;
     float duration = 1;
     float spread = 80;  // how far the particles fly, in local units
+    bool loop = false;
 
     void Play() {
         playing = true;
@@ -28,7 +32,11 @@ protected:
         }
         age += static_cast<float>(Time().deltaTime);
         if (age >= duration) {
-            playing = false;
+            if (loop && duration > 0) {
+                age = std::fmod(age, duration);
+            } else {
+                playing = false;
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/ParticleSystem.h"
 #include "platform/PointerInput.h"
 #include "platform/Scene.h"
 #include "platform/SilentAudioBackend.h"
@@ -182,6 +183,38 @@ TEST_F(AnimatorWidget, PlayRestartsTheStateAndTriggersAreKept) {
     animator.SetTrigger("Open");
     EXPECT_EQ(animator.LastTrigger(), "Open");
     EXPECT_EQ(animator.CurrentState(), "Shake");
+}
+
+TEST_F(AnimatorWidget, ABoundTriggerStartsItsStateAgainEachTime) {
+    animator.Play("InfoHidden");
+    animator.BindTrigger("Show", "InfoShow");
+    animator.SetTrigger("Close");
+    EXPECT_EQ(animator.CurrentState(), "InfoHidden") << "a trigger bound to nothing only records";
+    animator.SetTrigger("Show");
+    EXPECT_EQ(animator.CurrentState(), "InfoShow");
+    Frames(30);
+    animator.SetTrigger("Show");
+    EXPECT_EQ(animator.StateTime(), 0) << "the state starts over";
+    EXPECT_EQ(animator.LastTrigger(), "Show");
+}
+
+TEST(ParticleWidget, ALoopingBurstGoesOnUntilStoppedAndAPlainOneEnds) {
+    Scene scene{SceneServices{}};
+    auto& plain = scene.CreateObject("Coins").AddComponent<ParticleSystem>();
+    auto& looping = scene.CreateObject("Fireworks").AddComponent<ParticleSystem>();
+    looping.loop = true;
+    for (ParticleSystem* burst : {&plain, &looping}) {
+        burst->duration = 0.5f;
+        burst->Play();
+    }
+    for (int i = 0; i < 45; ++i) {
+        scene.AdvanceFrame(1.0 / 60);
+    }
+    EXPECT_FALSE(plain.IsPlaying());
+    EXPECT_TRUE(looping.IsPlaying());
+    EXPECT_NEAR(looping.Age(), 0.25f, 1e-3f) << "a new burst began at half a second";
+    looping.Stop();
+    EXPECT_FALSE(looping.IsPlaying());
 }
 
 }  // namespace
