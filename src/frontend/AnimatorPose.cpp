@@ -55,6 +55,25 @@ AnimatorPose Greet(float t) {
     return pose;
 }
 
+// The booster pop-up: it springs in, stays a few seconds and shrinks away; before and after, it is gone.
+AnimatorPose BoosterInfo(float t) {
+    AnimatorPose pose;
+    constexpr float grow = 0.25f;
+    constexpr float leaveAt = 3.4f;
+    constexpr float leave = 0.25f;
+    float scale = 0;
+    if (t < grow) {
+        const float k = t / grow;
+        scale = 0.4f + 0.6f * k + 0.25f * std::sin(k * tau / 2);  // overshoots a little, then settles
+    } else if (t < leaveAt) {
+        scale = 1;
+    } else if (t < leaveAt + leave) {
+        scale = 1 - (t - leaveAt) / leave;
+    }
+    pose.scaleX = pose.scaleY = scale;
+    return pose;
+}
+
 }  // namespace
 
 AnimatorPose AnimatorPose::Of(std::string_view state, float t) {
@@ -81,6 +100,21 @@ AnimatorPose AnimatorPose::Of(std::string_view state, float t) {
         pose.scaleX = pose.scaleY = 1 - 0.06f * (1 - k);
     } else if (state == "Pulse") {
         pose.scaleX = pose.scaleY = 1 + 0.09f * Wave(t, 0.8f);
+    } else if (state == "Drone") {
+        // Rotors a blur of turns, the whole drone hovering gently.
+        pose.spin = t * 26;
+        pose.liftY = 0.05f * std::sin(t * tau * 0.7f);
+    } else if (state == "BoxWings") {
+        // The box rises as its wings beat down.
+        pose.swing = std::sin(t * tau * 2.4f);
+        pose.liftY = 0.06f * std::sin(t * tau * 2.4f + 1.2f);
+    } else if (state == "Wheels") {
+        pose.alpha = 0.6f + 0.4f * Wave(t, 0.16f);
+        pose.scaleX = 1 + 0.08f * Wave(t, 0.23f);
+    } else if (state == "InfoShow") {
+        return BoosterInfo(t);
+    } else if (state == "InfoHidden") {
+        pose.scaleX = pose.scaleY = 0;
     }
     return pose;
 }

@@ -13,6 +13,7 @@ struct AnimatorPose {
     float swing = 0;   // -1 to 1: an arm's turn
     float slide = 0;   // 0 (up) to 1 (down): a press head
     float scroll = 0;  // a belt's travel, in the object's own units
+    float spin = 0;    // a rotor's turn, in radians
 
     // The pose of a state after it has run this long (in its own seconds, already scaled by its speed).
     static AnimatorPose Of(std::string_view state, float stateTime);

@@ -269,7 +269,8 @@ void SceneRenderer::DrawRig(const SpriteRig& rig, const Placement& place, const 
     for (const RigPart& part : rig.parts) {
         const float width = part.width * place.width;
         const float height = part.height * place.height;
-        const float left = place.drawLeft + (part.centreX * place.width - width / 2) * stretchX;
+        float left = place.drawLeft + (part.centreX * place.width - width / 2) * stretchX;
+        float drawnWidth = width;
         float top = place.drawTop + (part.centreY * place.height - height / 2) * stretchY;
         double angle = 0;
         switch (part.motion) {
@@ -284,6 +285,13 @@ void SceneRenderer::DrawRig(const SpriteRig& rig, const Placement& place, const 
             case PartMotion::Slide:
                 top += pose.slide * part.amount * place.height * stretchY;
                 break;
+            case PartMotion::Spin: {
+                // Seen from the side a turning blade narrows to its edge and widens again; its picture
+                // is made once, at full width.
+                drawnWidth = width * std::max(0.12f, std::abs(std::cos(pose.spin + part.amount)));
+                left += (width - drawnWidth) / 2 * stretchX;
+                break;
+            }
             case PartMotion::Scroll: {
                 const int makeHeight = Rounded(height);
                 const float period = part.amount * static_cast<float>(makeHeight);
@@ -301,7 +309,7 @@ void SceneRenderer::DrawRig(const SpriteRig& rig, const Placement& place, const 
                 continue;
             }
         }
-        const SDL_Rect destination = Pixels(left, top, width * stretchX, height * stretchY);
+        const SDL_Rect destination = Pixels(left, top, drawnWidth * stretchX, height * stretchY);
         const Vec2 pivot{part.pivotX * static_cast<float>(destination.w),
                          part.pivotY * static_cast<float>(destination.h)};
         CopyPicture(part.sprite, Rounded(width), Rounded(height), destination, tint, angle, &pivot);

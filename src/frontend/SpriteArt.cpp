@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "frontend/BarArt.h"
+#include "frontend/BoosterArt.h"
 #include "frontend/BuildingArt.h"
 #include "frontend/InterfaceArt.h"
 #include "frontend/PeopleArt.h"
@@ -18,8 +19,8 @@ struct NamedRig {
 };
 
 // Where the moving parts sit, as fractions of the pictures drawn in BuildingArt and PeopleArt.
-const std::array<NamedRig, 4>& Rigs() {
-    static const std::array<NamedRig, 4> rigs{{
+const std::array<NamedRig, 6>& Rigs() {
+    static const std::array<NamedRig, 6> rigs{{
         {"Truck",
          {"Truck#Body",
           {{"Truck#Wheel", 46.0f / 180, 82.0f / 110, 30.0f / 180, 30.0f / 110, PartMotion::Roll},
@@ -31,6 +32,17 @@ const std::array<NamedRig, 4>& Rigs() {
          {"Packer#Frame", {{"Packer#Head", 38.0f / 76, 28.0f / 70, 42.0f / 76, 20.0f / 70, PartMotion::Slide, 0.27f}}}},
         {"Conveyor",
          {"Conveyor", {{"Conveyor#Belt", 0.5f, 0.36f, 0.96f, 0.45f, PartMotion::Scroll, SpriteArt::beltStripePeriod}}}},
+        // The drone's two rotors turn a little out of step; the box's wings flap from their roots.
+        {"Drone",
+         {"Drone#Body",
+          {{"Drone#Rotor", 18.0f / 96, 11.0f / 80, 34.0f / 96, 6.0f / 80, PartMotion::Spin, 0},
+           {"Drone#Rotor", 78.0f / 96, 11.0f / 80, 34.0f / 96, 6.0f / 80, PartMotion::Spin, 1.3f}}}},
+        {"BoxWings",
+         {"BoxWings#Body",
+          {{"BoxWings#WingLeft", 19.0f / 112, 30.0f / 72, 38.0f / 112, 34.0f / 72, PartMotion::Swing, 0.45f, 0.97f,
+            0.82f},
+           {"BoxWings#WingRight", 93.0f / 112, 30.0f / 72, 38.0f / 112, 34.0f / 72, PartMotion::Swing, -0.45f, 0.03f,
+            0.82f}}}},
     }};
     return rigs;
 }
@@ -44,7 +56,7 @@ bool SpriteArt::Draw(Painter& painter, std::string_view name) {
         return ProductArt::Draw(painter, product);
     }
     return BuildingArt::Draw(painter, name) || BarArt::Draw(painter, name) || PeopleArt::Draw(painter, name) ||
-           InterfaceArt::Draw(painter, name);
+           InterfaceArt::Draw(painter, name) || BoosterArt::Draw(painter, name);
 }
 
 const SpriteRig* SpriteArt::RigOf(std::string_view name) {

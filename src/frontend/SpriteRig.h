@@ -9,6 +9,7 @@ enum class PartMotion {
     Swing,   // an arm: turns about its pivot by the animation's swing
     Slide,   // a press head: moves down by the animation's slide
     Scroll,  // a belt: its stripes move sideways by the animation's scroll, inside the part
+    Spin,    // a rotor seen from the side: it narrows and widens as it turns by the animation's spin
 };
 
 // A moving part drawn over its picture's body. Places and sizes are fractions of the picture,
@@ -21,7 +22,7 @@ struct RigPart {
     float height = 0.1f;
     PartMotion motion = PartMotion::Roll;
     // Swing: the widest turn in radians. Slide: the travel, in picture heights. Scroll: the period of
-    // the stripes, in the part's heights.
+    // the stripes, in the part's heights. Spin: how far ahead of the others it turns, in radians.
     float amount = 0;
     // Where a swinging part turns, as fractions of the part.
     float pivotX = 0.5f;

@@ -16,11 +16,13 @@ class Text;
 class Tutorial;
 class UIUpdateBehavior;
 
-// Counts of the production loop, for whoever watches the building run (the simulator).
+// Counts of the production loop and of the player's bonuses, for whoever watches the game run (the simulator).
 struct ProductionStatistics {
     std::int64_t boxesMade = 0;
     std::int64_t boxesStored = 0;
     std::int64_t trucks = 0;
+    std::int64_t boostersUsed = 0;    // boosters activated from ready
+    std::int64_t carriersTapped = 0;  // bonus carriers caught in flight
 };
 
 // Starts the game and holds the building's shared state: the store, the wallet, the open floors,

@@ -6,8 +6,8 @@ namespace Boosters {
 class Timer;
 }
 
-// The purpose of a rewarded video.
-enum class VideoType { OfflineEarnings = 0, LevelUp = 1, UnlockFloor = 2, ReloadBoosters = 3 };
+// The purpose of a rewarded video. SpeedBoostBank banks four hours of the trucks' double speed.
+enum class VideoType { OfflineEarnings = 0, LevelUp = 1, UnlockFloor = 2, ReloadBoosters = 3, SpeedBoostBank = 4 };
 
 // The advertising manager. Until ads come, no ad is ever ready: nothing is shown, no video
 // pays, and no player qualifies for the ad-count milestones.

@@ -1,5 +1,8 @@
 #include "scene/SceneBuilder.h"
 
+#include "boosters/UIBoosterInfoPanel.h"
+#include "boosters/UISpeedBoostBank.h"
+#include "boosters/UITimeBehaviorBoost.h"
 #include "floor/BoxBehavior.h"
 #include "floor/BoxMoveToCar.h"
 #include "floor/FloorsManager.h"
@@ -37,6 +40,11 @@ void ResetRegistry() {
     FloorsManager::In = nullptr;
     UISetFloors::UIF = nullptr;
     Effects::In = nullptr;
+    Boosters::UIBoosterInfoPanel::instance = nullptr;
+    UISpeedBoostBank::In = nullptr;
+    // The bank lives as long as the program: a new scene is a new start of it.
+    UITimeBehaviorBoost::closedSeconds = 0;
+    UITimeBehaviorBoost::totalSecons = 0;
 }
 
 }  // namespace
@@ -55,6 +63,7 @@ void SceneBuilder::Build() {
     // A returning player who has finished the tutorial is welcomed back with the offline earnings.
     tutorial->openPanelEarnings = true;
     BuildTopBar(*canvas);
+    BuildBoosterBar(*canvas);
     gm = &bootstrap->AddComponent<GameManager>();
     BuildPanels(*canvas);
     auto& tables = bootstrap->AddComponent<UpdateData>();
@@ -82,6 +91,7 @@ void SceneBuilder::Build() {
         BuildFloor(floors, i);
     }
     BuildLift(building);
+    BuildCarriers(*canvas);
     saves.carArrivalTime = countdown;
     tables.GlowClock = deliveryButton;
     BuildScrollArrows(*canvas, scroll);

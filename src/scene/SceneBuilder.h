@@ -2,8 +2,8 @@
 
 // The builder behind BuildGameScene. Its small helpers make rectangles, pictures, labels and buttons;
 // each region of the screen is built in the file named after it (SceneTopBar.cpp, SceneStrips.cpp,
-// SceneFloors.cpp, SceneLoadingBay.cpp, ScenePanels.cpp, SceneHints.cpp) and SceneBuilder.cpp puts
-// them together.
+// SceneBoosterBar.cpp, SceneFloors.cpp, SceneLoadingBay.cpp, SceneCarriers.cpp, ScenePanels.cpp,
+// SceneHints.cpp) and SceneBuilder.cpp puts them together.
 
 #include <string>
 #include <vector>
@@ -24,6 +24,11 @@
 #include "scene/GameScene.h"
 #include "ui/Tutorial.h"
 #include "ui/UIUpdateBehavior.h"
+
+namespace Boosters {
+class BoosterTruckSpeed;
+class Timer;
+}  // namespace Boosters
 
 class SceneBuilder {
 public:
@@ -120,6 +125,15 @@ private:
     void BuildTopBar(SceneObject& canvas);
     // The bands of the booster bar's strip and the banner's strip.
     void BuildStrips(SceneObject& canvas);
+    // The three boosters under the top bar, their description pop-up and the banked truck boost.
+    void BuildBoosterBar(SceneObject& canvas);
+    Boosters::Timer& BuildBooster(SceneObject& bar, int slot);
+    void BuildBoosterInfo(SceneObject& canvas);
+    void BuildSpeedBank(SceneObject& bar, SceneObject& canvas, Boosters::Timer& truckTimer);
+    // The truck booster's streaks behind the truck.
+    void AddTruckTurbo(SceneObject& truck);
+    // The drone and the winged box, flying over the building and under the bars and panels.
+    void BuildCarriers(SceneObject& canvas);
     void BuildFloor(SceneObject& floors, int index);
     void BuildLift(SceneObject& building);
     void BuildLoadingBay(SceneObject& building);
@@ -147,4 +161,5 @@ private:
     std::vector<SceneObject*> overlays;
     Tutorial* tutorial = nullptr;
     VerticalAccelerationClick* liftTap = nullptr;
+    Boosters::BoosterTruckSpeed* truckBooster = nullptr;
 };

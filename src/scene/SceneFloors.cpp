@@ -2,6 +2,7 @@
 
 #include "floor/CallUpdate.h"
 #include "floor/InicCostEmptyFloor.h"
+#include "floor/Pul.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "platform/PointerBlocker.h"
 #include "platform/RawImage.h"
@@ -64,6 +65,7 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     production.infoProductUI = &productInfo;
     // A tap on the belt speeds up the boxes riding it, as a tap on the lift does for the boxes going down.
     belt.AddComponent<TapArea>().onPress.push_back([&production] { production.UpHorizontalSpeedBoxes(); });
+    machineButton.AddComponent<Pul>();
 
     SceneObject& cover = Rect(floor, "LockedCover", {0, 0}, floor.size);
     AddImage(cover, "LockedFloor");

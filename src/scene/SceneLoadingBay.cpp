@@ -34,6 +34,7 @@ void SceneBuilder::BuildLoadingBay(SceneObject& building) {
     truckObject.localPosition = waiting.localPosition;
     AddImage(truckObject, "Truck");
     truckObject.AddComponent<Animator>().Play("Drive");
+    AddTruckTurbo(truckObject);
     auto& truck = truckObject.AddComponent<CarBehavior>();
     truck.carSpeedMove = 6;
     truck.pointLeft = &dock;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "floor/BoxBehavior.h"
+#include "floor/CarArrivalTime.h"
 #include "floor/MachineryAcceleration.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
@@ -24,7 +25,19 @@ protected:
     static GameManager& Gm() { return *GameManager::GM; }
     static SceneObject& Floor(int i) { return *Gm().rootFloors->Child(static_cast<std::size_t>(i)); }
     static SceneObject& Boxes(int i) { return *Floor(i).FindChild("Boxes"); }
+    // The boxes on their way; the floor's pool keeps its hidden copies among them.
+    static std::vector<SceneObject*> BoxesInPlay(int i) {
+        std::vector<SceneObject*> shown;
+        for (const auto& box : Boxes(i).Children()) {
+            if (box->ActiveSelf()) {
+                shown.push_back(box.get());
+            }
+        }
+        return shown;
+    }
     static std::int64_t Made() { return Gm().statistics.boxesMade; }
+    // The truck's countdown stands still, so the store shows what arrived.
+    static void KeepTruckAway() { SaveManager::SM->carArrivalTime->SetEnabled(false); }
 
     // Frames between the first few boxes of floor 0.
     std::vector<std::int64_t> ProductionGaps(int boxes) {
@@ -46,10 +59,10 @@ protected:
     }
     // Runs until the first box of floor 0 exists, and returns it.
     BoxBehavior& FirstBox() {
-        if (!RunUntil([&] { return Boxes(0).ChildCount() > 0; })) {
+        if (!RunUntil([&] { return !BoxesInPlay(0).empty(); })) {
             throw std::runtime_error("floor 0 made no box");
         }
-        return *Boxes(0).Child(0)->GetComponent<BoxBehavior>();
+        return *BoxesInPlay(0).front()->GetComponent<BoxBehavior>();
     }
 };
 
@@ -92,7 +105,7 @@ TEST_F(ProductionTest, ALevelUpShortensTheNextIntervalsAndTheMachineAcceleratorT
 
 TEST_F(ProductionTest, ABoxIsWorthThePriceOfItsLevelAdjustedForTheProductAndKeepsIt) {
     const auto& production = *SaveManager::SM->workersMachinery[0]->GetComponent<WorkerMachineryBehavior>();
-    Gm().speedBoost = 0;  // keep the truck away so the store shows what arrived
+    KeepTruckAway();
     RunFrames(1);
     // The first level's price of 50, moved by the product's percentage.
     const double firstPrice = ProductDataProfit::PDP->GetDataFirstProfit(50, production.spriteBox->name);
@@ -143,7 +156,7 @@ TEST_F(ProductionTest, ATapOnTheConveyorSpeedsUpItsBoxesWhileThePackerIsNotAccel
 }
 
 TEST_F(ProductionTest, BoxesEndTheirTripInTheStoreAndTheStoreShowsItsValue) {
-    Gm().speedBoost = 0;
+    KeepTruckAway();
     RunSeconds(12);
     ASSERT_GE(Gm().statistics.boxesStored, 2);
     EXPECT_EQ(Gm().amountBoxesStore, static_cast<double>(Gm().statistics.boxesStored));
@@ -153,11 +166,11 @@ TEST_F(ProductionTest, BoxesEndTheirTripInTheStoreAndTheStoreShowsItsValue) {
     EXPECT_EQ(Gm().storageBoxesProfits.front(), Gm().storageBoxesProfits.back()) << "one product, one level: one price";
     // Every box still alive is somewhere on its way; none is left behind on the lift.
     EXPECT_EQ(Gm().statistics.boxesMade - Gm().statistics.boxesStored,
-              static_cast<std::int64_t>(Boxes(0).ChildCount() + Gm().liftForAllBoxes->ChildCount()));
+              static_cast<std::int64_t>(BoxesInPlay(0).size() + Gm().liftForAllBoxes->ChildCount()));
 }
 
 TEST_F(ProductionTest, TheStoreHasNoLimit) {
-    Gm().speedBoost = 0;  // the truck never comes
+    KeepTruckAway();
     RunSeconds(120);
     EXPECT_GT(Gm().amountBoxesStore, 70);
     EXPECT_EQ(Gm().amountBoxesStore, static_cast<double>(Gm().storageBoxesProfits.size()));

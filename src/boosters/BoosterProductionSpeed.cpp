@@ -1,0 +1,31 @@
+#include "boosters/BoosterProductionSpeed.h"
+
+#include "monetisation/AnalyticsManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Scene.h"
+
+namespace Boosters {
+
+void BoosterProductionSpeed::SetMusicPitch(float pitch) {
+    if (SceneObject* music = GetScene().FindObject("Music")) {
+        if (auto* source = music->GetComponent<AudioSource>()) {
+            source->SetPitch(pitch);
+        }
+    }
+}
+
+void BoosterProductionSpeed::OnActivateEffect() {
+    BoosterBase::OnActivateEffect();
+    GetScene().SetTimeScale(2);
+    SetMusicPitch(1.25f);
+    StartFireworks(fireworks);
+    AnalyticsManager::SendEvent(AnalyticsEvent::VideoBoosterUsedProductionSpeed);
+}
+
+void BoosterProductionSpeed::OnEffectEnded() {
+    GetScene().SetTimeScale(1);
+    SetMusicPitch(1);
+    StopFireworks(fireworks);
+}
+
+}  // namespace Boosters

@@ -1,0 +1,35 @@
+#include "boosters/BoosterTruckSpeed.h"
+
+#include "game/GameManager.h"
+#include "monetisation/AnalyticsManager.h"
+#include "platform/Animator.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+
+namespace Boosters {
+
+void BoosterTruckSpeed::ShowWheels(bool turning) {
+    if (!carWheelsAnim) {
+        return;
+    }
+    if (auto* picture = carWheelsAnim->Object().GetComponent<Image>()) {
+        picture->SetEnabled(turning);
+    }
+    carWheelsAnim->SetEnabled(turning);
+}
+
+void BoosterTruckSpeed::OnActivateEffect() {
+    BoosterBase::OnActivateEffect();
+    StartFireworks(fireworks);
+    AnalyticsManager::SendEvent(AnalyticsEvent::VideoBoosterUsedTruckDeliveryTime);
+    GameManager::GM->speedBoost = 2;
+    ShowWheels(true);
+}
+
+void BoosterTruckSpeed::OnEffectEnded() {
+    StopFireworks(fireworks);
+    GameManager::GM->speedBoost = 1;
+    ShowWheels(false);
+}
+
+}  // namespace Boosters

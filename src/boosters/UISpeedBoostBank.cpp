@@ -1,0 +1,41 @@
+#include "boosters/UISpeedBoostBank.h"
+
+#include "boosters/Timer.h"
+#include "boosters/UITimeBehaviorBoost.h"
+#include "game/GameManager.h"
+#include "monetisation/AdsManager.h"
+#include "platform/Image.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "ui/SoundManager.h"
+
+void UISpeedBoostBank::OnClick_Open() {
+    panel->SetActive(true);
+    bank->CheckStatusButton();
+    SoundManager::Instance->PlaySound(Sounds::OpenPanel);
+}
+
+void UISpeedBoostBank::OnClick_Close() {
+    panel->SetActive(false);
+    SoundManager::Instance->PlaySound(Sounds::ClosePanel);
+}
+
+void UISpeedBoostBank::OnClick_AddTime() {
+    AdsManager::In->ShowRewardedVideo(VideoType::SpeedBoostBank);
+}
+
+void UISpeedBoostBank::OnVideoWatched() {
+    bank->UpSpeedBoost();
+}
+
+void UISpeedBoostBank::OnFrame() {
+    if (truckBooster && truckBooster->state == Boosters::Timer::State::Activated) {
+        GameManager::GM->speedBoost = 2;
+    }
+    if (panel->ActiveInHierarchy()) {
+        panelTime->text = bank->timeText->text;
+        panelFill->SetFillAmount(bank->barTime->FillAmount());
+        // The bank drains while the panel is open: the add button comes back as soon as a use fits again.
+        bank->CheckStatusButton();
+    }
+}

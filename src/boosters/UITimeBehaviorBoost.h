@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/Component.h"
+
+class Button;
+class Image;
+class Text;
+
+// The banked truck boost: each use banks 4 hours, up to 24; the bank drains in real time, paused
+// or not, and while any time is left it holds the trucks' speed multiplier at 2 (at 1 once none is).
+// The bank lives as long as the program: nothing of it is saved.
+class UITimeBehaviorBoost : public Component {
+public:
+    static inline int closedSeconds = 0;  // banked seconds, counted from shownAt
+    static inline int totalSecons = 0;    // remaining seconds, as last shown
+
+    int maxSeconds = 86400;
+    Text* timeText = nullptr;
+    Image* barTime = nullptr;
+    double timeQuit = 0;
+    Button* buttonBoost = nullptr;
+    int secondsPerBoost = 14400;
+    LocalDateTime shownAt;
+    LocalDateTime::TickDuration elapsed{0};
+
+    // The add button is pressable exactly while one more use stays within the ceiling.
+    void CheckStatusButton();
+    void UpSpeedBoost();
+    // "4h:0m:0s".
+    static std::string TimeText(int seconds);
+
+protected:
+    void OnFirstActive() override;
+    void OnFrame() override;
+
+private:
+    long long ElapsedSeconds() const;
+    void RefreshElapsed();
+    // A bank that has run dry owes nothing: it starts again from empty.
+    void NeverBelowEmpty();
+
+    bool setUp = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "floor/CarrierSpawner.h"
+
+// Sends the winged box every 180 s, again and again.
+class BoxWings : public CarrierSpawner {
+public:
+    SceneObject* objectBoxWings = nullptr;
+
+    BoxWings() : CarrierSpawner(180, "BoxWings") {}
+
+protected:
+    SceneObject& Carrier() const override { return *objectBoxWings; }
+};

@@ -1,0 +1,40 @@
+#include "floor/CarrierSpawner.h"
+
+#include "floor/CarrierFlight.h"
+#include "game/GameManager.h"
+#include "platform/Animator.h"
+#include "platform/SceneObject.h"
+#include "ui/MoveToCoinsTopPanel.h"
+
+namespace {
+// A tap pays this many seconds of the earning rate.
+constexpr double rewardSeconds = 10;
+}  // namespace
+
+void CarrierSpawner::OnFirstActive() {
+    carrierAnimator = Carrier().GetComponent<Animator>();
+    const SceneObject& canvas = *GameManager::GM->canvas;
+    CarrierFlight& flight = *Object().Child(0)->GetComponent<CarrierFlight>();
+    flight.flightArea = {canvas.size.x / 2.1f, canvas.size.y / 2.1f};
+    flight.flightArea.y -= 75;
+    countdown = interval;
+}
+
+void CarrierSpawner::OnFrame() {
+    countdown -= static_cast<float>(Time().deltaTime);
+    if (countdown <= 0 && TakeTurn()) {
+        countdown = interval;
+        // A carrier still flying flies on; only a hidden one starts a new flight.
+        Carrier().SetActive(true);
+        if (carrierAnimator) {
+            carrierAnimator->Play(animationState);
+        }
+    }
+}
+
+void CarrierSpawner::PressedBox() {
+    GameManager& gm = *GameManager::GM;
+    gm.rewardPanel->OpenRewardPanel(gm.offlineEarningsOneSecond * rewardSeconds);
+    gm.statistics.carriersTapped += 1;
+    Carrier().SetActive(false);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <utility>
+
+#include "floor/CarrierSpawner.h"
+
+// Sends the drone once per start of the game, 2 s after it first runs.
+class DroneBox : public CarrierSpawner {
+public:
+    SceneObject* objectDroneBox = nullptr;
+    bool pending = true;  // until the drone has been sent
+
+    DroneBox() : CarrierSpawner(2, "Drone") {}
+
+protected:
+    SceneObject& Carrier() const override { return *objectDroneBox; }
+    bool TakeTurn() override { return std::exchange(pending, false); }
+};

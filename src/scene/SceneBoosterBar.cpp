@@ -1,0 +1,194 @@
+#include "boosters/BoosterProductionSpeed.h"
+#include "boosters/BoosterProfitValue.h"
+#include "boosters/BoosterTruckSpeed.h"
+#include "boosters/ReloadBoosters.h"
+#include "boosters/Timer.h"
+#include "boosters/UIBoosterInfoPanel.h"
+#include "boosters/UISpeedBoostBank.h"
+#include "boosters/UITimeBehaviorBoost.h"
+#include "monetisation/AdsManager.h"
+#include "platform/ParticleSystem.h"
+#include "platform/PointerBlocker.h"
+#include "scene/SceneBuilder.h"
+
+using namespace GameLayout;
+
+namespace {
+
+// A booster as the bar shows it: its button's picture, the icon of its pop-up, its badge and texts.
+struct BoosterLook {
+    const char* name;
+    const char* badge;
+    Color sparkle;
+    const char* infoDescription;
+    const char* usedDescription;
+};
+
+constexpr BoosterLook boosterLooks[] = {
+    {"BoosterProductionSpeed",
+     "x2",
+     {0.55f, 1, 0.5f, 1},
+     "Production x2: the whole building works twice as fast for a minute of game time.",
+     "Double speed! The building, the trucks and this timer all run twice as fast."},
+    {"BoosterProfitValue",
+     "x3",
+     {1, 0.86f, 0.3f, 1},
+     "Profit x3: for 60 seconds every truck pays three times the value of its load.",
+     "Profit x3! For 60 seconds every truck pays triple."},
+    {"BoosterTruckSpeed",
+     "x2",
+     {0.45f, 0.8f, 1, 1},
+     "Truck speed x2: for 60 seconds trucks come twice as often and drive twice as fast.",
+     "Turbo trucks! For 60 seconds they come twice as often."},
+};
+
+// Where the slots sit along the bar; the banked boost's chip takes the right end.
+constexpr float boosterSlotX[] = {-180, -90, 0};
+constexpr Vec2 boosterSize{86, 72};
+constexpr float stripY = -27;
+
+}  // namespace
+
+void SceneBuilder::BuildBoosterBar(SceneObject& parent) {
+    const float barY = canvasHeight / 2 - topBarHeight - boosterBarHeight / 2;
+    SceneObject& bar = Rect(parent, "BoosterBar", {0, barY}, {canvasWidth, boosterBarHeight});
+    overlays.push_back(&bar);
+    AddImage(bar, "BoosterBar");
+    bar.AddComponent<PointerBlocker>();
+    // The timers re-check it at their every event. It has no control on screen: reloads last 0 s, so
+    // the control would be pressable only in a game's first two frames.
+    auto& reload = bar.AddComponent<Boosters::ReloadBoosters>();
+    std::vector<Boosters::Timer*> timers;
+    for (int slot = 0; slot < 3; ++slot) {
+        timers.push_back(&BuildBooster(bar, slot));
+        reload.AddTimer(timers.back());
+    }
+    BuildSpeedBank(bar, parent, *timers.back());
+    BuildBoosterInfo(parent);
+}
+
+Boosters::Timer& SceneBuilder::BuildBooster(SceneObject& bar, int slot) {
+    const BoosterLook& look = boosterLooks[slot];
+    SceneObject& button = Rect(bar, look.name, {boosterSlotX[slot], 0}, boosterSize);
+    Button& press = AddButton(button, look.name);
+    Boosters::BoosterBase* booster = nullptr;
+    SceneObject& fireworksObject = Rect(button, "Fireworks", {0, 8}, {54, 54});
+    fireworksObject.SetActive(false);
+    auto& fireworks = fireworksObject.AddComponent<ParticleSystem>();
+    fireworks.loop = true;
+    fireworks.count = 14;
+    fireworks.duration = 1.1f;
+    fireworks.spread = 44;
+    fireworks.color = look.sparkle;
+    if (slot == 0) {
+        auto& production = button.AddComponent<Boosters::BoosterProductionSpeed>();
+        production.fireworks = &fireworks;
+        booster = &production;
+    } else if (slot == 1) {
+        auto& profit = button.AddComponent<Boosters::BoosterProfitValue>();
+        profit.fireworks = &fireworks;
+        booster = &profit;
+    } else {
+        truckBooster = &button.AddComponent<Boosters::BoosterTruckSpeed>();
+        truckBooster->fireworks = &fireworks;
+        booster = truckBooster;
+    }
+    booster->iconSprite = Picture(std::string(look.name) + "Icon");
+    booster->infoDescription = look.infoDescription;
+    booster->usedDescription = look.usedDescription;
+
+    SceneObject& badge = Rect(button, "Badge", {24, 26}, {30, 20});
+    AddImage(badge, "BoosterBadge");
+    AddText(badge, look.badge, 14, cream).bold = true;
+
+    auto& timer = button.AddComponent<Boosters::Timer>();
+    timer.buttonImage = press.targetGraphic;
+    SceneObject& frame = Rect(button, "BarFrame", {0, stripY}, {80, 16});
+    AddImage(frame, "BarBack");
+    timer.progressbar = &AddImage(Rect(frame, "Fill", {0, 0}, frame.size), "EnergyFill");
+    timer.progressbar->fillMethod = ImageFill::Horizontal;
+    timer.timerText = &Label(frame, "Time", {0, 0}, frame.size, "", 13, cream);
+    timer.timerText->bold = true;
+    SceneObject& ready = Rect(button, "Ready", {0, stripY}, {72, 18});
+    ready.SetActive(false);
+    AddImage(ready, "BoosterReady");
+    AddText(ready, "READY", 12, cream).bold = true;
+    ready.AddComponent<Animator>().Play("Pulse");
+    timer.ready = &ready;
+
+    // The button asks for the booster's video; its reward activates the booster.
+    press.onClick.push_back([&timer] {
+        timer.SetSelectedBooster();
+        AdsManager::In->ShowRewardedVideo(VideoType::ReloadBoosters);
+    });
+    return timer;
+}
+
+void SceneBuilder::BuildBoosterInfo(SceneObject& parent) {
+    const float y = canvasHeight / 2 - topBarHeight - boosterBarHeight - 50;
+    SceneObject& popup = Rect(parent, "BoosterInfoPanel", {0, y}, {440, 88});
+    overlays.push_back(&popup);
+    auto& info = popup.AddComponent<Boosters::UIBoosterInfoPanel>();
+    // It waits out of sight; the "Show" trigger brings it in for a few seconds.
+    auto& animation = popup.AddComponent<Animator>();
+    animation.Play("InfoHidden");
+    animation.BindTrigger("Show", "InfoShow");
+    AddImage(Rect(popup, "Card", {0, 0}, popup.size), "PanelCard");
+    info.icon = &AddImage(Rect(popup, "Icon", {-176, 0}, {60, 60}), "BoosterProductionSpeedIcon");
+    info.description = &Label(popup, "Description", {38, 0}, {344, 76}, "", 17, cream, TextAlignment::Left);
+}
+
+void SceneBuilder::BuildSpeedBank(SceneObject& bar, SceneObject& parent, Boosters::Timer& truckTimer) {
+    SceneObject& chip = Rect(bar, "SpeedBank", {160, 0}, {144, 64});
+    Button& open = AddButton(chip, "SpeedBankChip");
+    AddImage(Rect(chip, "Icon", {-48, 2}, {40, 40}), "SpeedBankIcon");
+    Label(chip, "Caption", {18, 17}, {100, 18}, "TURBO BANK", 12, gold).bold = true;
+    // The bank and its keeper sit side by side, so that nothing runs between them in a frame.
+    SceneObject& bankObject = Rect(chip, "Bank", {18, -2}, {100, 22});
+    auto& bank = bankObject.AddComponent<UITimeBehaviorBoost>();
+    auto& keeper = bankObject.AddComponent<UISpeedBoostBank>();
+    bank.timeText = &AddText(bankObject, "0h:0m:0s", 15, cream);
+    bank.timeText->bold = true;
+    SceneObject& chipBar = Rect(chip, "BankBar", {18, -21}, {100, 8});
+    AddImage(chipBar, "BarBack");
+    bank.barTime = &AddImage(Rect(chipBar, "Fill", {0, 0}, chipBar.size), "ExpFill");
+    bank.barTime->fillMethod = ImageFill::Horizontal;
+    bank.barTime->SetFillAmount(0);
+
+    SceneObject& root = Panel(parent, "PanelSpeedBank");
+    SceneObject& card = Rect(root, "Card", {0, -70}, {400, 380});
+    AddImage(card, "PanelCard");
+    Label(card, "Title", {0, 150}, {320, 44}, "TURBO BANK", 32, cream);
+    AddImage(Rect(card, "Icon", {0, 88}, {84, 84}), "SpeedBankIcon");
+    Label(card, "Description", {0, 6}, {360, 96},
+          "Each video banks 4 hours of turbo trucks: they come twice as often and drive twice as fast. "
+          "Bank up to 24 hours. The time runs down in real time and is lost when the game closes.",
+          16, cream);
+    keeper.panelTime = &Label(card, "Time", {0, -70}, {300, 40}, "0h:0m:0s", 30, gold);
+    SceneObject& panelBar = Rect(card, "Bar", {0, -100}, {300, 14});
+    AddImage(panelBar, "BarBack");
+    auto& panelFill = AddImage(Rect(panelBar, "Fill", {0, 0}, panelBar.size), "ExpFill");
+    panelFill.fillMethod = ImageFill::Horizontal;
+    SceneObject& add = Rect(card, "AddTime", {0, -148}, {230, 62});
+    bank.buttonBoost = &AddButton(add, "VideoButton");
+    AddImage(Rect(add, "Play", {-82, 0}, {30, 30}), "VideoIcon");
+    Label(add, "Caption", {16, 0}, {180, 44}, "+4 HOURS", 26, cream);
+    SceneObject& close = Rect(card, "Close", {176, 166}, {52, 52});
+
+    keeper.bank = &bank;
+    keeper.truckBooster = &truckTimer;
+    keeper.panel = &root;
+    keeper.panelFill = &panelFill;
+    open.onClick.push_back([&keeper] { keeper.OnClick_Open(); });
+    bank.buttonBoost->onClick.push_back([&keeper] { keeper.OnClick_AddTime(); });
+    AddButton(close, "CloseButton").onClick.push_back([&keeper] { keeper.OnClick_Close(); });
+}
+
+void SceneBuilder::AddTruckTurbo(SceneObject& truck) {
+    SceneObject& streaks = Rect(truck, "TruckTurbo", {-118, -8}, {84, 64});
+    AddImage(streaks, "TruckTurbo").SetEnabled(false);
+    auto& wheels = streaks.AddComponent<Animator>();
+    wheels.Play("Wheels");
+    wheels.SetEnabled(false);
+    truckBooster->carWheelsAnim = &wheels;
+}

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "floor/CarrierFlight.h"
+#include "floor/DroneBox.h"
+#include "game/GameManager.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "scene/GameFixture.h"
+#include "ui/MoveToCoinsTopPanel.h"
+
+namespace {
+
+class CarrierTest : public GameFixture {
+protected:
+    static GameManager& Gm() { return *GameManager::GM; }
+    static bool Flying(const SceneObject& carrier) {
+        return carrier.ActiveInHierarchy() && carrier.GetComponent<Image>()->Enabled() &&
+               carrier.GetComponent<Button>()->Enabled();
+    }
+    // Counts the flights that begin in the next seconds of the game, and the frame of each.
+    std::vector<std::int64_t> FlightStarts(SceneObject& carrier, double seconds) {
+        std::vector<std::int64_t> starts;
+        bool was = Flying(carrier);
+        RunUntil(
+            [&] {
+                const bool now = Flying(carrier);
+                if (now && !was) {
+                    starts.push_back(GetScene().Time().frameCount);
+                }
+                was = now;
+                return false;
+            },
+            seconds);
+        return starts;
+    }
+};
+
+TEST_F(CarrierTest, TheDroneFliesOnceTwoSecondsAfterTheStartAndNeverReturnsInTheSameRun) {
+    LogCapture log;
+    StartGameWithFirstFloor();
+    SceneObject& drone = Find("Drone");
+    const std::vector<std::int64_t> starts = FlightStarts(drone, 600);
+    ASSERT_EQ(starts.size(), 1u);
+    // Sent at 2 s; its target search takes a frame or a few more.
+    EXPECT_GE(starts[0], 120);
+    EXPECT_LT(starts[0], 120 + 60);
+    EXPECT_TRUE(log.Contains("flightArea.y = 331.6667"));
+    EXPECT_TRUE(log.Contains("pointSpawn.y = 256.6667") || log.Contains("pointSpawn.y = -256.6667"));
+}
+
+TEST_F(CarrierTest, TheWingedBoxComesEveryThreeMinutes) {
+    StartGameWithFirstFloor();
+    const std::vector<std::int64_t> starts = FlightStarts(Find("WingedBox"), 550);
+    ASSERT_EQ(starts.size(), 3u);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(starts[i]), 180.0 * 60 * static_cast<double>(i + 1) + 2, 60) << i;
+    }
+}
+
+TEST_F(CarrierTest, ATapInFlightPaysTenSecondsOfTheRateThroughTheRewardPanel) {
+    const double rates[] = {0, 12.5};  // no truck has loaded yet, then a measured rate
+    for (const double rate : rates) {
+        StartGameWithFirstFloor();
+        SceneObject& drone = Find("Drone");
+        ASSERT_TRUE(RunUntil([&] { return Flying(drone); }, 10));
+        Gm().offlineEarningsOneSecond = rate;
+        RunFrames(20);
+        pointer->TapObject(drone);
+        EXPECT_FALSE(drone.ActiveSelf()) << "caught";
+        ASSERT_TRUE(Find("PanelReward").ActiveSelf());
+        EXPECT_EQ(Gm().rewardPanel->rewardCoins, rate * 10);
+        EXPECT_EQ(Gm().statistics.carriersTapped, 1);
+        const double coins = Gm().coins;
+        Tap("CollectButton");
+        RunSeconds(3);
+        EXPECT_EQ(Gm().coins - coins, rate * 10);
+    }
+}
+
+TEST_F(CarrierTest, AFlightGoesFarAcrossTheScreenInSixRealSecondsAtAnyTimeScale) {
+    for (const double timeScale : {1.0, 2.0}) {
+        StartGameWithFirstFloor();
+        RunFrames(1);
+        GetScene().SetTimeScale(timeScale);
+        SceneObject& drone = Find("Drone");
+        const auto& flight = *drone.GetComponent<CarrierFlight>();
+        ASSERT_TRUE(RunUntil([&] { return drone.ActiveSelf(); }, 5));
+        EXPECT_FALSE(drone.GetComponent<Image>()->Enabled()) << "unseen while it looks for a target";
+        ASSERT_TRUE(RunUntil([&] { return Flying(drone); }, 5));
+        const Vec3 start = drone.localPosition;
+        EXPECT_GE(std::abs(start.x), 200);
+        EXPECT_LE(std::abs(start.x), 400);
+        EXPECT_FLOAT_EQ(std::abs(start.y), 331.66666f - 75);
+        const Vec2 target = flight.targetPoint;
+        EXPECT_GE(std::hypot(target.x - start.x, target.y - start.y), 700);
+        EXPECT_LE(std::abs(target.x), flight.flightArea.x);
+        EXPECT_LE(std::abs(target.y), flight.flightArea.y);
+        const std::int64_t from = GetScene().Time().frameCount;
+        ASSERT_TRUE(RunUntil([&] { return !drone.ActiveSelf(); }, 20));
+        EXPECT_NEAR(static_cast<double>(GetScene().Time().frameCount - from), 6 * 60, 2) << timeScale;
+        EXPECT_EQ(drone.localPosition.x, target.x);
+        EXPECT_EQ(drone.localPosition.y, target.y);
+        EXPECT_FALSE(drone.GetComponent<Button>()->Enabled()) << "a hidden carrier cannot be tapped";
+    }
+}
+
+TEST_F(CarrierTest, ACanvasTooSmallForTheDistanceKeepsTheCarrierLookingWithoutFlying) {
+    BuildGame();
+    Find("Canvas").size = {300, 500};  // half-extents of 143 by 163: no two points 700 apart
+    session->Start();
+    SceneObject& drone = Find("Drone");
+    RunSeconds(10);
+    EXPECT_TRUE(drone.ActiveSelf());
+    EXPECT_FALSE(Flying(drone));
+}
+
+}  // namespace
