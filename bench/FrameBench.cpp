@@ -87,10 +87,13 @@ struct FullBuilding {
         clock.Advance(frame);
         session.GetScene().AdvanceFrame(frame);
     }
+    // Boxes on their way; the floors' pools keep their hidden copies beside them.
     std::size_t BoxesAlive() {
         std::size_t boxes = GameManager::GM->liftForAllBoxes->ChildCount();
         for (SceneObject* machine : SaveManager::SM->workersMachinery) {
-            boxes += machine->Parent()->FindChild("Boxes")->ChildCount();
+            for (const auto& box : machine->Parent()->FindChild("Boxes")->Children()) {
+                boxes += box->ActiveSelf() ? 1 : 0;
+            }
         }
         return boxes;
     }

@@ -268,6 +268,17 @@ void TruckTurbo(Painter& p) {
     p.Fill(Color{0.95f, 0.9f, 0.8f, 0.75f});
 }
 
+// A spark of the boosters' fireworks: a bold white star the particle's colour tints.
+void Firework(Painter& p) {
+    p.FitEvenly(40, 40);
+    p.Circle(20, 20, 19);
+    p.FillRadialKeep(Color{1, 1, 1, 0.55f}, Color{1, 1, 1, 0}, 20, 20, 19);
+    p.Fill(Color{0, 0, 0, 0});
+    p.Star(20, 20, 18, 6, 5);
+    p.FillKeep(Hex(0xFFFFFF));
+    p.Stroke(Color{1, 1, 1, 0.9f}, 1.5);
+}
+
 // ---- The carriers.
 
 void DroneBody(Painter& p) {
@@ -431,6 +442,8 @@ bool BoosterArt::Draw(Painter& p, std::string_view name) {
         BoosterBar(p);
     } else if (name == "SpeedBankIcon") {
         SpeedBankIcon(p);
+    } else if (name == "Firework") {
+        Firework(p);
     } else if (name == "TruckTurbo") {
         TruckTurbo(p);
     } else if (name == "Drone") {

@@ -27,17 +27,17 @@ struct BoosterLook {
 constexpr BoosterLook boosterLooks[] = {
     {"BoosterProductionSpeed",
      "x2",
-     {0.55f, 1, 0.5f, 1},
+     {0.7f, 1, 0.6f, 1},
      "Production x2: the whole building works twice as fast for a minute of game time.",
      "Double speed! The building, the trucks and this timer all run twice as fast."},
     {"BoosterProfitValue",
      "x3",
-     {1, 0.86f, 0.3f, 1},
+     {1, 0.95f, 0.5f, 1},
      "Profit x3: for 60 seconds every truck pays three times the value of its load.",
      "Profit x3! For 60 seconds every truck pays triple."},
     {"BoosterTruckSpeed",
      "x2",
-     {0.45f, 0.8f, 1, 1},
+     {0.6f, 0.9f, 1, 1},
      "Truck speed x2: for 60 seconds trucks come twice as often and drive twice as fast.",
      "Turbo trucks! For 60 seconds they come twice as often."},
 };
@@ -75,10 +75,11 @@ Boosters::Timer& SceneBuilder::BuildBooster(SceneObject& bar, int slot) {
     SceneObject& fireworksObject = Rect(button, "Fireworks", {0, 8}, {54, 54});
     fireworksObject.SetActive(false);
     auto& fireworks = fireworksObject.AddComponent<ParticleSystem>();
+    fireworks.particle = Picture("Firework", 40, 40);
     fireworks.loop = true;
-    fireworks.count = 14;
+    fireworks.count = 16;
     fireworks.duration = 1.1f;
-    fireworks.spread = 44;
+    fireworks.spread = 58;
     fireworks.color = look.sparkle;
     if (slot == 0) {
         auto& production = button.AddComponent<Boosters::BoosterProductionSpeed>();
@@ -142,14 +143,14 @@ void SceneBuilder::BuildSpeedBank(SceneObject& bar, SceneObject& parent, Booster
     SceneObject& chip = Rect(bar, "SpeedBank", {160, 0}, {144, 64});
     Button& open = AddButton(chip, "SpeedBankChip");
     AddImage(Rect(chip, "Icon", {-48, 2}, {40, 40}), "SpeedBankIcon");
-    Label(chip, "Caption", {18, 17}, {100, 18}, "TURBO BANK", 12, gold).bold = true;
+    Label(chip, "Caption", {18, 16}, {100, 18}, "TURBO BANK", 12, gold).bold = true;
     // The bank and its keeper sit side by side, so that nothing runs between them in a frame.
-    SceneObject& bankObject = Rect(chip, "Bank", {18, -2}, {100, 22});
+    SceneObject& bankObject = Rect(chip, "Bank", {18, -1}, {100, 22});
     auto& bank = bankObject.AddComponent<UITimeBehaviorBoost>();
     auto& keeper = bankObject.AddComponent<UISpeedBoostBank>();
     bank.timeText = &AddText(bankObject, "0h:0m:0s", 15, cream);
     bank.timeText->bold = true;
-    SceneObject& chipBar = Rect(chip, "BankBar", {18, -21}, {100, 8});
+    SceneObject& chipBar = Rect(chip, "BankBar", {18, -17}, {96, 8});
     AddImage(chipBar, "BarBack");
     bank.barTime = &AddImage(Rect(chipBar, "Fill", {0, 0}, chipBar.size), "ExpFill");
     bank.barTime->fillMethod = ImageFill::Horizontal;

@@ -28,14 +28,14 @@ void SceneBuilder::BuildCarriers(SceneObject& parent) {
 
     SceneObject& droneSpawner = Rect(layer, "DroneBox", {0, 0}, {0, 0});
     auto& drone = droneSpawner.AddComponent<DroneBox>();
-    auto [droneObject, droneButton] = carrier(droneSpawner, "Drone", "Drone", {96, 80});
+    auto [droneObject, droneButton] = carrier(droneSpawner, "Drone", "Drone", {126, 105});
     droneObject.AddComponent<MoveDroneBox>();
     droneButton.onClick.push_back([&drone] { drone.PressedBox(); });
     drone.objectDroneBox = &droneObject;
 
     SceneObject& wingsSpawner = Rect(layer, "BoxWings", {0, 0}, {0, 0});
     auto& wings = wingsSpawner.AddComponent<BoxWings>();
-    auto [wingsObject, wingsButton] = carrier(wingsSpawner, "WingedBox", "BoxWings", {112, 72});
+    auto [wingsObject, wingsButton] = carrier(wingsSpawner, "WingedBox", "BoxWings", {146, 94});
     wingsObject.AddComponent<MoveBoxWings>();
     wingsButton.onClick.push_back([&wings] { wings.PressedBox(); });
     wings.objectBoxWings = &wingsObject;
