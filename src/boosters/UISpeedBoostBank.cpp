@@ -26,11 +26,16 @@ void UISpeedBoostBank::OnClick_AddTime() {
 
 void UISpeedBoostBank::OnVideoWatched() {
     bank->UpSpeedBoost();
+    bank->Object().SetActive(true);
 }
 
 void UISpeedBoostBank::OnFrame() {
-    if (truckBooster && truckBooster->state == Boosters::Timer::State::Activated) {
-        GameManager::GM->speedBoost = 2;
+    SceneObject& bankObject = bank->Object();
+    if (bankObject.ActiveSelf() && bank->IsSetUp() && UITimeBehaviorBoost::totalSecons == 0) {
+        bankObject.SetActive(false);
+        if (truckBooster && truckBooster->state == Boosters::Timer::State::Activated) {
+            GameManager::GM->speedBoost = 2;
+        }
     }
     if (panel->ActiveInHierarchy()) {
         panelTime->text = bank->timeText->text;

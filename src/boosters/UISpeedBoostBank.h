@@ -12,9 +12,10 @@ class Timer;
 }
 
 // The banked truck boost as the booster bar offers it: a chip that opens a small panel, whose button
-// asks for a rewarded video that banks 4 hours. The bank writes the trucks' speed every frame, 1 when
-// it is empty; right after it, this keeps the truck booster's 2 while that booster runs, so an empty
-// bank never cancels it. It sits next to the bank, so that nothing runs between the two.
+// asks for a rewarded video that banks 4 hours. The bank writes the trucks' speed every frame while it
+// is shown; this shows it while it holds time and hides it in the frame it runs dry, after it wrote
+// 1 there, putting back the truck booster's 2 if that booster runs: an empty bank never cancels the
+// truck booster. It runs right after the bank, so that nothing reads the speed between the two.
 class UISpeedBoostBank : public Component {
 public:
     static inline UISpeedBoostBank* In = nullptr;
@@ -29,7 +30,7 @@ public:
     void OnClick_Close();
     // Asks for the video that banks the time.
     void OnClick_AddTime();
-    // The video's reward.
+    // The video's reward: four more hours, and the bank back at work.
     void OnVideoWatched();
 
 protected:

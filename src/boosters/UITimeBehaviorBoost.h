@@ -31,6 +31,7 @@ public:
     void UpSpeedBoost();
     // "4h:0m:0s".
     static std::string TimeText(int seconds);
+    bool IsSetUp() const { return setUp; }
 
 protected:
     void OnFirstActive() override;

@@ -144,11 +144,10 @@ void SceneBuilder::BuildSpeedBank(SceneObject& bar, SceneObject& parent, Booster
     Button& open = AddButton(chip, "SpeedBankChip");
     AddImage(Rect(chip, "Icon", {-48, 2}, {40, 40}), "SpeedBankIcon");
     Label(chip, "Caption", {18, 16}, {100, 18}, "TURBO BANK", 12, gold).bold = true;
-    // The bank and its keeper sit side by side, so that nothing runs between them in a frame.
-    SceneObject& bankObject = Rect(chip, "Bank", {18, -1}, {100, 22});
-    auto& bank = bankObject.AddComponent<UITimeBehaviorBoost>();
-    auto& keeper = bankObject.AddComponent<UISpeedBoostBank>();
-    bank.timeText = &AddText(bankObject, "0h:0m:0s", 15, cream);
+    // The bank runs first, its keeper right after it; the keeper hides the bank while it is empty.
+    auto& bank = Rect(chip, "Bank", {0, 0}, {0, 0}).AddComponent<UITimeBehaviorBoost>();
+    auto& keeper = chip.AddComponent<UISpeedBoostBank>();
+    bank.timeText = &Label(chip, "Time", {18, -1}, {100, 22}, "0h:0m:0s", 15, cream);
     bank.timeText->bold = true;
     SceneObject& chipBar = Rect(chip, "BankBar", {18, -17}, {96, 8});
     AddImage(chipBar, "BarBack");

@@ -104,7 +104,9 @@ TEST_F(AutoPlayerTest, DesignsEachFloorWithTheBestPricedProductOnOfferAndTheBest
             const Sprite* best =
                 *std::max_element(offered.begin(), offered.end(),
                                   [&](const Sprite* a, const Sprite* b) { return profit(a) < profit(b); });
-            EXPECT_EQ(profit(machine->spriteBox), profit(best)) << "floor " << machine->Object().Name();
+            // The bot reads the prices the slots show: two offers that both show "6.1K" are alike to it.
+            EXPECT_EQ(NumberSystem::Output(profit(machine->spriteBox)), NumberSystem::Output(profit(best)))
+                << "floor " << machine->Object().Name();
             // The workers' bonuses read "+10", "+15%", ...: the second is the best.
             EXPECT_EQ(machine->worker->texture, UpdateData::UD->workers.at(1));
             machine = nullptr;

@@ -17,17 +17,18 @@ namespace {
 class CarrierTest : public GameFixture {
 protected:
     static GameManager& Gm() { return *GameManager::GM; }
+    static bool Sent(const SceneObject& carrier) { return carrier.ActiveSelf(); }
     static bool Flying(const SceneObject& carrier) {
         return carrier.ActiveInHierarchy() && carrier.GetComponent<Image>()->Enabled() &&
                carrier.GetComponent<Button>()->Enabled();
     }
-    // Counts the flights that begin in the next seconds of the game, and the frame of each.
-    std::vector<std::int64_t> FlightStarts(SceneObject& carrier, double seconds) {
+    // The frames at which the carrier begins to be in the state, over the next seconds of the game.
+    std::vector<std::int64_t> Starts(SceneObject& carrier, double seconds, bool (*state)(const SceneObject&)) {
         std::vector<std::int64_t> starts;
-        bool was = Flying(carrier);
+        bool was = state(carrier);
         RunUntil(
             [&] {
-                const bool now = Flying(carrier);
+                const bool now = state(carrier);
                 if (now && !was) {
                     starts.push_back(GetScene().Time().frameCount);
                 }
@@ -43,21 +44,21 @@ TEST_F(CarrierTest, TheDroneFliesOnceTwoSecondsAfterTheStartAndNeverReturnsInThe
     LogCapture log;
     StartGameWithFirstFloor();
     SceneObject& drone = Find("Drone");
-    const std::vector<std::int64_t> starts = FlightStarts(drone, 600);
-    ASSERT_EQ(starts.size(), 1u);
-    // Sent at 2 s; its target search takes a frame or a few more.
-    EXPECT_GE(starts[0], 120);
-    EXPECT_LT(starts[0], 120 + 60);
+    const std::vector<std::int64_t> sent = Starts(drone, 600, Sent);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NEAR(static_cast<double>(sent[0]), 120, 3) << "2 s after its spawner's set-up";
+    RunUntil([&] { return !drone.ActiveSelf(); });
+    EXPECT_TRUE(Starts(drone, 600, Flying).empty());
     EXPECT_TRUE(log.Contains("flightArea.y = 331.6667"));
     EXPECT_TRUE(log.Contains("pointSpawn.y = 256.6667") || log.Contains("pointSpawn.y = -256.6667"));
 }
 
 TEST_F(CarrierTest, TheWingedBoxComesEveryThreeMinutes) {
     StartGameWithFirstFloor();
-    const std::vector<std::int64_t> starts = FlightStarts(Find("WingedBox"), 550);
-    ASSERT_EQ(starts.size(), 3u);
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        EXPECT_NEAR(static_cast<double>(starts[i]), 180.0 * 60 * static_cast<double>(i + 1) + 2, 60) << i;
+    const std::vector<std::int64_t> sent = Starts(Find("WingedBox"), 550, Sent);
+    ASSERT_EQ(sent.size(), 3u);
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_NEAR(static_cast<double>(sent[i]), 180.0 * 60 * static_cast<double>(i + 1), 3) << i;
     }
 }
 

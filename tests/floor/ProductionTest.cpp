@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "floor/BoxBehavior.h"
-#include "floor/CarArrivalTime.h"
 #include "floor/MachineryAcceleration.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
@@ -36,8 +35,6 @@ protected:
         return shown;
     }
     static std::int64_t Made() { return Gm().statistics.boxesMade; }
-    // The truck's countdown stands still, so the store shows what arrived.
-    static void KeepTruckAway() { SaveManager::SM->carArrivalTime->SetEnabled(false); }
 
     // Frames between the first few boxes of floor 0.
     std::vector<std::int64_t> ProductionGaps(int boxes) {
@@ -105,7 +102,7 @@ TEST_F(ProductionTest, ALevelUpShortensTheNextIntervalsAndTheMachineAcceleratorT
 
 TEST_F(ProductionTest, ABoxIsWorthThePriceOfItsLevelAdjustedForTheProductAndKeepsIt) {
     const auto& production = *SaveManager::SM->workersMachinery[0]->GetComponent<WorkerMachineryBehavior>();
-    KeepTruckAway();
+    Gm().speedBoost = 0;  // keep the truck away so the store shows what arrived
     RunFrames(1);
     // The first level's price of 50, moved by the product's percentage.
     const double firstPrice = ProductDataProfit::PDP->GetDataFirstProfit(50, production.spriteBox->name);
@@ -156,7 +153,7 @@ TEST_F(ProductionTest, ATapOnTheConveyorSpeedsUpItsBoxesWhileThePackerIsNotAccel
 }
 
 TEST_F(ProductionTest, BoxesEndTheirTripInTheStoreAndTheStoreShowsItsValue) {
-    KeepTruckAway();
+    Gm().speedBoost = 0;
     RunSeconds(12);
     ASSERT_GE(Gm().statistics.boxesStored, 2);
     EXPECT_EQ(Gm().amountBoxesStore, static_cast<double>(Gm().statistics.boxesStored));
@@ -170,7 +167,7 @@ TEST_F(ProductionTest, BoxesEndTheirTripInTheStoreAndTheStoreShowsItsValue) {
 }
 
 TEST_F(ProductionTest, TheStoreHasNoLimit) {
-    KeepTruckAway();
+    Gm().speedBoost = 0;  // the truck never comes
     RunSeconds(120);
     EXPECT_GT(Gm().amountBoxesStore, 70);
     EXPECT_EQ(Gm().amountBoxesStore, static_cast<double>(Gm().storageBoxesProfits.size()));
