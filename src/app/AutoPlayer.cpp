@@ -109,6 +109,11 @@ AutoPlayer::AutoPlayer(Scene& target)
         SceneObject& panel = Named(target, name);
         bonusPanels.push_back({&panel, &Below(panel, "FreeButton")});
     }
+    for (const char* name : {"Drone", "WingedBox"}) {
+        if (SceneObject* carrier = target.FindObject(name)) {
+            carriers.push_back(carrier);
+        }
+    }
     for (int slot = 0; SceneObject* cell = FindBelow(*chooser, "Slot" + std::to_string(slot)); ++slot) {
         slotPictures.push_back(&Below(*cell, "Picture"));
         slotValues.push_back(&Part<Text>(Below(*cell, "Value")));
@@ -160,6 +165,12 @@ void AutoPlayer::Decide() {
             TapIfReachable(*rewardCollect);
         }
         return;
+    }
+    // A carrier can be tapped only while it flies, and only where nothing covers it.
+    for (SceneObject* carrier : carriers) {
+        if (TapIfReachable(*carrier)) {
+            return;
+        }
     }
     for (const BonusPanel& bonus : bonusPanels) {
         if (bonus.panel->ActiveInHierarchy()) {

@@ -20,9 +20,9 @@ class Text;
 //
 // What it does, first match wins: closes the welcome; designs a floor while the chooser is open
 // (the product with the best price shown, the worker with the best bonus shown, a wall, DONE);
-// collects a reward; takes the free amount of a bonus panel; buys in the upgrade panel it opened,
-// or closes it; takes a level-up; opens floor 1's panel when the tutorial says an upgrade is
-// ready; otherwise invests.
+// collects a reward; taps a bonus carrier flying in sight; takes the free amount of a bonus panel;
+// buys in the upgrade panel it opened, or closes it; takes a level-up; opens floor 1's panel when
+// the tutorial says an upgrade is ready; otherwise invests.
 //
 // How it invests: every candidate is an open floor's next level or the next floor (once its level
 // gate is open). Its gain is the coins per second it adds: for a level, price / production interval
@@ -111,6 +111,7 @@ private:
     std::vector<BonusPanel> bonusPanels;
     SceneObject* rewardPanel;  // nullptr in a scene without one
     SceneObject* rewardCollect;
+    std::vector<SceneObject*> carriers;  // the drone and the winged box, where the scene has them
     std::vector<FloorView> floors;
 
     double nextDecision = 0;

@@ -25,6 +25,7 @@
 #include "platform/RawImage.h"
 #include "platform/TemporaryDirectory.h"
 #include "scene/GameFixture.h"
+#include "ui/MoveToCoinsTopPanel.h"
 #include "ui/Tutorial.h"
 #include "ui/UIChooseProduct.h"
 
@@ -137,6 +138,20 @@ std::vector<double> Field(const std::string& json, const std::string& name) {
         values.push_back(std::stod(entry));
     }
     return values;
+}
+
+TEST_F(AutoPlayerTest, CatchesTheWingedBoxInFlightAndCollectsItsTenSeconds) {
+    StartWithBot();
+    const auto tapped = [] { return GameManager::GM->statistics.carriersTapped; };
+    PlayUntil(175, [] { return false; });
+    const std::int64_t before = tapped();
+    ASSERT_TRUE(PlayUntil(20, [&] { return tapped() > before; })) << "the box came at 180 s";
+    const double rate = GameManager::GM->offlineEarningsOneSecond;
+    EXPECT_GT(rate, 0);
+    EXPECT_EQ(GameManager::GM->rewardPanel->rewardCoins, rate * 10);
+    const double coins = GameManager::GM->coins;
+    ASSERT_TRUE(PlayUntil(5, [&] { return !Find("PanelReward").ActiveSelf(); }));
+    EXPECT_GE(GameManager::GM->coins, coins + rate * 10) << "collected";
 }
 
 TEST(AutoplaySimulateTest, TheSummaryTellsWhenEachFloorOpenedAndEachLevelCameAndThePlotIsWritten) {
