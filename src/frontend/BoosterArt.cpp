@@ -185,20 +185,15 @@ void BoosterIcon(Painter& p, Kind kind) {
 
 // ---- The bar and its small parts.
 
-void BoosterBar(Painter& p) {
+// Soft trays on the booster strip, one behind each booster and one behind the bank.
+void BoosterTrays(Painter& p) {
     p.Fit(480, 76);
-    p.Rect(0, 0, 480, 70);
-    p.FillVertical(Hex(0x3B2C8C), Hex(0x281C66), 0, 70);
-    p.Rect(0, 70, 480, 6);
-    p.FillVertical(Color{0.08f, 0.04f, 0.2f, 0.55f}, Color{0.08f, 0.04f, 0.2f, 0}, 70, 76);
-    p.Rect(0, 0, 480, 1.5);
-    p.Fill(Color{1, 1, 1, 0.16f});
-    // A soft tray behind each booster and the bank.
     for (const double x : {60.0, 150.0, 240.0}) {
         p.RoundedRect(x - 42, 4, 84, 64, 14);
     }
     p.RoundedRect(318, 6, 164, 60, 16);
-    p.Fill(Color{0.02f, 0.0f, 0.12f, 0.25f});
+    p.FillKeep(Color{0.02f, 0.0f, 0.12f, 0.28f});
+    p.Stroke(Color{1, 1, 1, 0.08f}, 1.5);
 }
 
 void Pill(Painter& p, Color top, Color bottom) {
@@ -438,8 +433,8 @@ bool BoosterArt::Draw(Painter& p, std::string_view name) {
         Pill(p, Hex(0xFF6B6B), Hex(0xD62839));
     } else if (name == "BoosterReady") {
         Pill(p, Hex(0x8CFF7A), Hex(0x1FAF4A));
-    } else if (name == "BoosterBar") {
-        BoosterBar(p);
+    } else if (name == "BoosterTrays") {
+        BoosterTrays(p);
     } else if (name == "SpeedBankIcon") {
         SpeedBankIcon(p);
     } else if (name == "Firework") {

@@ -53,7 +53,7 @@ void SceneBuilder::BuildBoosterBar(SceneObject& parent) {
     const float barY = canvasHeight / 2 - topBarHeight - boosterBarHeight / 2;
     SceneObject& bar = Rect(parent, "BoosterBar", {0, barY}, {canvasWidth, boosterBarHeight});
     overlays.push_back(&bar);
-    AddImage(bar, "BoosterBar");
+    AddImage(bar, "BoosterTrays");
     bar.AddComponent<PointerBlocker>();
     // The timers re-check it at their every event. It has no control on screen: reloads last 0 s, so
     // the control would be pressable only in a game's first two frames.

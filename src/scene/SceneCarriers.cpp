@@ -10,7 +10,7 @@ void SceneBuilder::BuildCarriers(SceneObject& parent) {
     // The carriers fly about the middle of the building view, between the bars at the top and the
     // banner at the bottom: their flight area, taken from the canvas, then stays clear of both but
     // for a few units at its very top and bottom.
-    const float viewCentreY = (bannerHeight - topBarHeight - boosterBarHeight) / 2;
+    const float viewCentreY = (buildingViewTop + buildingViewBottom) / 2;
     SceneObject& layer = Rect(parent, "Carriers", {0, viewCentreY}, {0, 0});
     // A carrier's picture and button stay off until its flight begins: it is seen and tapped only flying.
     const auto carrier = [&](SceneObject& spawner, std::string name, const std::string& sprite,

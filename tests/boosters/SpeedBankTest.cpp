@@ -153,4 +153,14 @@ TEST_F(SpeedBankTest, AnEmptyBankNeverCancelsTheTruckBoosterNorDoesItsEndCancelT
     EXPECT_EQ(Gm().speedBoost, 2) << "the bank holds the trucks in the frame the booster ends";
 }
 
+TEST_F(SpeedBankTest, TheBoosterPopUpAndTheBankPanelLeaveEachOthersButtonsClear) {
+    StartGameWithFirstFloor();
+    const WorldRect popup = Find("BoosterInfoPanel").WorldBounds();
+    for (const char* button : {"AddTime", "Close"}) {
+        EXPECT_TRUE(popup.Intersect(FindIn("PanelSpeedBank", button).WorldBounds()).Empty()) << button;
+    }
+    EXPECT_TRUE(popup.Intersect(FindIn("PanelSpeedBank", "Card").WorldBounds()).Empty())
+        << "the pop-up may show while the panel is open: it stays above the card";
+}
+
 }  // namespace

@@ -60,8 +60,8 @@ TEST_F(SceneSprites, EveryPictureTheSceneNamesIsDrawn) {
     }
     ASSERT_GT(names.size(), 60u);
     // Some pictures are mostly light or shade (a glow, a shine, a shade): they need only be drawn.
-    const std::set<std::string> faint{"Glow",    "ButtonShine", "LevelLockShade", "PanelShade",
-                                      "RowBack", "Pocket",      "ShadowBelow",    "ShadowAbove"};
+    const std::set<std::string> faint{"Glow",   "ButtonShine", "LevelLockShade", "PanelShade",  "RowBack",
+                                      "Pocket", "ShadowBelow", "ShadowAbove",    "BoosterTrays"};
     for (const std::string& name : names) {
         const Drawn drawn = DrawPicture(name, 64, 64);
         EXPECT_TRUE(drawn.known) << name;

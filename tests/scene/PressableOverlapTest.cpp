@@ -22,8 +22,16 @@ namespace {
 class PressableOverlapTest : public BuildingScreenFixture {
 protected:
     // Each pair of objects found over each other is told once, with the first state it was seen in.
+    // A bonus carrier in flight crosses the building on purpose, over its controls, for a tap aimed at
+    // it; it flies under the bars and panels, so over anything else it still counts.
+    static bool CarrierOverTheBuilding(const PressableOverlap& overlap) {
+        return overlap.upper.starts_with("Canvas/Carriers/") && overlap.lower.starts_with("Canvas/BuildingView/");
+    }
     void ExpectNoOverlaps(const std::string& state, const SceneObject* takenAsShown = nullptr) {
         for (const PressableOverlap& overlap : PressableOverlaps(GetScene(), takenAsShown)) {
+            if (CarrierOverTheBuilding(overlap)) {
+                continue;
+            }
             if (reported.insert(overlap.upper + " " + overlap.lower).second) {
                 ADD_FAILURE() << state << ": " << overlap.upper << " lies over " << overlap.lower << " in ("
                               << overlap.where.left * 100 << ", " << overlap.where.bottom * 100 << ") to ("
