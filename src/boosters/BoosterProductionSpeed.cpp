@@ -16,6 +16,7 @@ void BoosterProductionSpeed::SetMusicPitch(float pitch) {
 
 void BoosterProductionSpeed::OnActivateEffect() {
     BoosterBase::OnActivateEffect();
+    running = this;
     GetScene().SetTimeScale(2);
     SetMusicPitch(1.25f);
     StartFireworks(fireworks);
@@ -23,6 +24,7 @@ void BoosterProductionSpeed::OnActivateEffect() {
 }
 
 void BoosterProductionSpeed::OnEffectEnded() {
+    running = nullptr;
     GetScene().SetTimeScale(1);
     SetMusicPitch(1);
     StopFireworks(fireworks);

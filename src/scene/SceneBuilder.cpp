@@ -1,5 +1,6 @@
 #include "scene/SceneBuilder.h"
 
+#include "boosters/BoosterProductionSpeed.h"
 #include "boosters/UIBoosterInfoPanel.h"
 #include "boosters/UISpeedBoostBank.h"
 #include "boosters/UITimeBehaviorBoost.h"
@@ -41,6 +42,7 @@ void ResetRegistry() {
     UISetFloors::UIF = nullptr;
     Effects::In = nullptr;
     Boosters::UIBoosterInfoPanel::instance = nullptr;
+    Boosters::BoosterProductionSpeed::running = nullptr;
     UISpeedBoostBank::In = nullptr;
     // The bank lives as long as the program: a new scene is a new start of it.
     UITimeBehaviorBoost::closedSeconds = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "boosters/BoosterProductionSpeed.h"
 #include "game/GameManager.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -21,7 +22,9 @@ bool SpriteSaysPressed(const Image* image) {
 }
 }  // namespace
 
-void Tutorial::OnCreate() { RegisterCall("ActiveFinger", [this] { ActiveFinger(); }); }
+void Tutorial::OnCreate() {
+    RegisterCall("ActiveFinger", [this] { ActiveFinger(); });
+}
 
 void Tutorial::OnFirstActive() {
     int stored = GetScene().Preferences().GetInt("TutorialStep");
@@ -44,7 +47,8 @@ void Tutorial::OnFirstActive() {
 void Tutorial::ApplyStepState() {
     if (currentStep == Step::Welcome) {
         LaunchStep();
-    } else {
+    } else if (!Boosters::BoosterProductionSpeed::running) {
+        // Back to normal speed, but a running production booster keeps the double speed it shows.
         GetScene().SetTimeScale(1);
     }
     scrollAllowed = currentStep > Step::ButtonUpgradeFloor;

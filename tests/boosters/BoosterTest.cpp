@@ -18,6 +18,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/Text.h"
 #include "scene/GameFixture.h"
+#include "ui/Tutorial.h"
 
 namespace {
 
@@ -189,6 +190,20 @@ TEST_F(BoosterTest, ProductionAndTruckBoostersTogetherRunTheTrucksCountdownFourT
     RunFrames(1);
     ASSERT_TRUE(RunUntil([&] { return countdown.Enabled() && countdown.countdown > 4; }, 30));
     EXPECT_NEAR(fallIn(15), 1.0, 1e-6) << "a quarter of the frames for the same fall";
+}
+
+TEST_F(BoosterTest, TheTutorialsNextStepLeavesARunningProductionBoosterAtDoubleSpeed) {
+    StartGameWithFirstFloor();
+    RunFrames(2);
+    UseBooster("BoosterProductionSpeed");
+    ASSERT_TRUE(RunUntil([&] { return Find("HintUpgradeReady").ActiveSelf(); }, 30)) << "an upgrade became affordable";
+    Tap("FLOOR0");
+    ASSERT_EQ(Tutorial::T->currentStep, Step::ButtonUpgradeFloor);
+    EXPECT_EQ(GetScene().Time().timeScale, 2);
+    FramesUntilEffectEnds("BoosterProductionSpeed");
+    TapIn("PanelUpdateFloor", "Close");
+    ASSERT_EQ(Tutorial::T->currentStep, Step::LvlUp);
+    EXPECT_EQ(GetScene().Time().timeScale, 1);
 }
 
 TEST_F(BoosterTest, TheProfitBoosterTriplesWhatATruckPaysAndGrantsAndShowsTheBadge) {
