@@ -98,6 +98,11 @@ AnimatorPose AnimatorPose::Of(std::string_view state, float t) {
         const float k = Wave(t, 0.9f);
         pose.liftY = 0.18f * k;
         pose.scaleX = pose.scaleY = 1 - 0.06f * (1 - k);
+    } else if (state == "Rush") {
+        // A box sped up on the lift: drawn out upwards behind it as it falls.
+        pose.pivotY = 1;
+        pose.scaleX = 0.88f;
+        pose.scaleY = 1.3f;
     } else if (state == "Pulse") {
         pose.scaleX = pose.scaleY = 1 + 0.09f * Wave(t, 0.8f);
     } else if (state == "Drone") {

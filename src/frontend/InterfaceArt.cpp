@@ -137,6 +137,18 @@ void Glow(Painter& p) {
     p.Stroke(Color{1, 0.97f, 0.6f, 0.95f}, std::max(1.5, inset * 0.25));
 }
 
+// The lift's shaft lit up by a tap: a warm light, brightest down its middle.
+void LiftLight(Painter& p) {
+    const double w = p.Width();
+    const double h = p.Height();
+    p.Rect(0, 0, w, h);
+    p.Fill(Color{1, 0.85f, 0.3f, 0.3f});
+    p.Rect(w * 0.15, 0, w * 0.7, h);
+    p.Fill(Color{1, 0.93f, 0.55f, 0.45f});
+    p.Rect(w * 0.35, 0, w * 0.3, h);
+    p.Fill(Color{1, 1, 0.85f, 0.6f});
+}
+
 void BarBack(Painter& p) {
     const double w = p.Width();
     const double h = p.Height();
@@ -540,6 +552,7 @@ bool InterfaceArt::Draw(Painter& p, std::string_view name) {
     static constexpr Recipe recipes[] = {
         {"Coin", Coin},
         {"Glow", Glow},
+        {"LiftLight", LiftLight},
         {"BarBack", BarBack},
         {"ButtonShine", ButtonShine},
         {"PanelShade", PanelShade},

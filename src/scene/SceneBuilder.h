@@ -22,6 +22,7 @@
 #include "platform/TapArea.h"
 #include "platform/Text.h"
 #include "scene/GameScene.h"
+#include "ui/LiftTapFeedback.h"
 #include "ui/Tutorial.h"
 #include "ui/UIUpdateBehavior.h"
 
@@ -48,6 +49,11 @@ private:
     static constexpr Vec3 liftBottom{-0.44f, -16, 0};
     // Lift units are this many building units; chosen so that the lift's few units span the building.
     static constexpr float liftScale = 20;
+    // The lift's shaft stands inside the building's left edge, in full view; each floor's box parent
+    // is placed so that its conveyor's end meets the shaft's middle.
+    static constexpr float liftShaftWidth = 50;
+    static constexpr float liftX = -GameLayout::canvasWidth / 2 + 5 + liftShaftWidth / 2;
+    static constexpr float boxParentX = liftX - conveyorEndX;
     // How much sky the building's view shows over the last floor when scrolled to the top.
     static constexpr float skyAboveTopFloor = 60;
     // The scroll arrows' column along the view's right edge: floors and the loading bay keep it free
@@ -109,9 +115,16 @@ private:
         fill.SetFillAmount(0);
         return fill;
     }
+    // A piece of the lift's shaft: a tap speeds up every box on the lift, and the whole shaft lights up.
     void AddLiftTap(SceneObject& shaft) {
         VerticalAccelerationClick* tap = liftTap;
-        shaft.AddComponent<TapArea>().onPress.push_back([tap] { tap->UpSpeedBoxes(); });
+        LiftTapFeedback* feedback = liftFeedback;
+        auto& light = AddImage(Rect(shaft, "Light", {0, 0}, shaft.size), "LiftLight", {1, 1, 1, 0});
+        feedback->lights.push_back(&light);
+        shaft.AddComponent<TapArea>().onPress.push_back([tap, feedback] {
+            tap->UpSpeedBoxes();
+            feedback->Show();
+        });
     }
     MachineryAcceleration& AddAccelerator(SceneObject& machine) {
         auto& accelerator = machine.AddComponent<MachineryAcceleration>();
@@ -162,4 +175,5 @@ private:
     Tutorial* tutorial = nullptr;
     VerticalAccelerationClick* liftTap = nullptr;
     Boosters::BoosterTruckSpeed* truckBooster = nullptr;
+    LiftTapFeedback* liftFeedback = nullptr;
 };

@@ -14,11 +14,12 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
                               {canvasWidth, floorHeight});
     // Children in drawing order; the worker machine is third from last and the locked cover second from last.
     auto& wall = AddImage(Rect(floor, "Wall", {0, 0}, floor.size), "Wall0");
-    SceneObject& shaft = Rect(floor, "LiftShaft", {conveyorEndX, 0}, {34, floorHeight});
+    SceneObject& shaft = Rect(floor, "LiftShaft", {liftX, 0}, {liftShaftWidth, floorHeight});
     AddImage(shaft, "LiftShaft");
     AddLiftTap(shaft);
 
-    SceneObject& conveyor = Rect(floor, "Conveyor", {-45, conveyorY - 22}, {380, 14});
+    // The belt runs from under the machine into the lift's shaft.
+    SceneObject& conveyor = Rect(floor, "Conveyor", {-38, conveyorY - 22}, {332, 14});
     AddImage(conveyor, "Conveyor");
     auto& conveyorAnimation = conveyor.AddComponent<Animator>();
     conveyorAnimation.Play("Conveyor");
@@ -28,7 +29,8 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     machine.AddComponent<Animator>().Play("Idle");
     AddAccelerator(machine);
 
-    SceneObject& packer = Rect(floor, "Packer", {10, 8}, {76, 70});
+    // Boxes are closed where they pass under the packer.
+    SceneObject& packer = Rect(floor, "Packer", {35, 8}, {76, 70});
     AddImage(packer, "Packer");
     auto& packerAnimation = packer.AddComponent<Animator>();
     packerAnimation.Play("Packer");
@@ -37,14 +39,14 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     SceneObject& workerPicture = Rect(floor, "Worker", {182, 2}, {44, 88});
     auto& worker = workerPicture.AddComponent<RawImage>();
 
-    Text& price = Label(floor, "Price", {-40, 84}, {150, 30}, "0", 22, cream, TextAlignment::Left);
+    Text& price = Label(floor, "Price", {-10, 86}, {150, 30}, "0", 22, cream, TextAlignment::Left);
     Text& number = Label(price.Object(), "FloorNumber", {-150, 0}, {30, 30}, std::to_string(index + 1), 20, ink);
     AddImage(number.Object(), "FloorBadge");
-    auto& productInfo = AddImage(Rect(floor, "ProductInfo", {-150, 84}, {32, 32}), "0");
+    auto& productInfo = AddImage(Rect(floor, "ProductInfo", {-123, 86}, {32, 32}), "0");
 
-    SceneObject& boxes = Rect(floor, "Boxes", {0, 0}, {0, 0});
-    // Over the belt, between the lift and the machine.
-    SceneObject& belt = Rect(floor, "ConveyorTap", {-55, conveyorY - 17}, {300, 34});
+    SceneObject& boxes = Rect(floor, "Boxes", {boxParentX, 0}, {0, 0});
+    // Over the belt, between the lift's shaft and the machine.
+    SceneObject& belt = Rect(floor, "ConveyorTap", {-28, conveyorY - 17}, {312, 34});
 
     // Named by its upgrade key from the start: its button can be pressed in the frame the floor opens,
     // before the machine's first step.
@@ -102,6 +104,7 @@ void SceneBuilder::BuildLift(SceneObject& building) {
     const float storeY = loadingBayHeight - 60;
     SceneObject& lift = Rect(building, "Lift", {0, 0}, {0, 0});
     lift.localScale = {liftScale, liftScale, 1};
-    lift.localPosition = {conveyorEndX - liftBottom.x * liftScale, storeY - liftBottom.y * liftScale, 0};
+    lift.localPosition = {liftX - liftBottom.x * liftScale, storeY - liftBottom.y * liftScale, 0};
     gm->liftForAllBoxes = &lift;
+    liftFeedback->lift = &lift;
 }

@@ -9,9 +9,11 @@ using namespace GameLayout;
 void SceneBuilder::BuildLoadingBay(SceneObject& building) {
     SceneObject& bay = Rect(building, "LoadingBay", {0, loadingBayHeight / 2}, {canvasWidth, loadingBayHeight});
     AddImage(bay, "LoadingBay");
-    SceneObject& shaft = Rect(bay, "LiftShaft", {conveyorEndX, 35}, {34, 110});
+    SceneObject& shaft = Rect(bay, "LiftShaft", {liftX, 35}, {liftShaftWidth, 110});
     AddImage(shaft, "LiftShaft");
     liftTap = &shaft.AddComponent<VerticalAccelerationClick>();
+    liftFeedback = &shaft.AddComponent<LiftTapFeedback>();
+    liftFeedback->SetEnabled(false);  // it runs while the light fades
     AddLiftTap(shaft);
 
     SceneObject& store = Rect(bay, "Store", {-180, 20}, {110, 90});

@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "floor/BoxBehavior.h"
+#include "game/GameManager.h"
+#include "platform/Animator.h"
 #include "platform/ClipRect.h"
+#include "platform/Image.h"
 #include "scene/BuildingScreenFixture.h"
+#include "scene/PressableOverlaps.h"
+#include "ui/LiftTapFeedback.h"
 
 using namespace GameLayout;
 
@@ -66,6 +75,61 @@ TEST_F(ScreenLayout, TheScrollLimitsShowTheWholeLoadingBayAndTheTopFloor) {
         EXPECT_EQ(ClipRect::VisibleBounds(TopFloor()), top) << openFloors << " floors";
         EXPECT_LT(view.top - top.top, World(floorHeight / 2)) << openFloors << " floors";
     }
+}
+
+// The lift stands in full view, wide enough for a finger, with its boxes inside it; a tap on it
+// speeds them up and shows: the whole shaft lights up with a click, the boxes stretch with their
+// speed, and the light fades again.
+TEST_F(ScreenLayout, TheLiftIsInFullViewAndATapOnItShows) {
+    StartGameWithFirstFloor();
+    SceneObject& lift = *GameManager::GM->liftForAllBoxes;
+    ASSERT_TRUE(RunUntil([&] { return lift.ChildCount() > 0; }, 10));
+    std::vector<SceneObject*> shafts;
+    std::vector<SceneObject*> everything;
+    Find("BuildingView").CollectDescendants(everything);
+    for (SceneObject* object : everything) {
+        if (object->Name() == "LiftShaft" && object->ActiveInHierarchy()) {
+            shafts.push_back(object);
+        }
+    }
+    ASSERT_GE(shafts.size(), 2u);
+    const WorldRect screen = Find("Canvas").WorldBounds();
+    for (const SceneObject* shaft : shafts) {
+        const WorldRect shown = ClipRect::VisibleBounds(*shaft).Intersect(screen);
+        EXPECT_EQ(shown.Width(), shaft->WorldBounds().Width()) << PathOf(*shaft) << " is cut";
+        EXPECT_GE(shown.Width(), World(44)) << PathOf(*shaft);
+        for (const auto& box : lift.Children()) {
+            const WorldRect boxBounds = box->WorldBounds();
+            EXPECT_GE(boxBounds.left, shown.left);
+            EXPECT_LE(boxBounds.right, shown.right);
+        }
+    }
+
+    const int clicks = audio.CountOf("ButtonClick");
+    Tap("LiftShaft");
+    const auto lights = [&] {
+        float least = 1;
+        float most = 0;
+        for (const SceneObject* shaft : shafts) {
+            const float alpha = shaft->FindChild("Light")->GetComponent<Image>()->color.a;
+            least = std::min(least, alpha);
+            most = std::max(most, alpha);
+        }
+        return std::pair{least, most};
+    };
+    EXPECT_EQ(lights().first, 1) << "the whole shaft lights up";
+    EXPECT_EQ(audio.CountOf("ButtonClick"), clicks + 1);
+    for (const auto& box : lift.Children()) {
+        EXPECT_EQ(box->GetComponent<BoxBehavior>()->boxSpeedMove, 3);
+        EXPECT_EQ(box->GetComponent<Animator>()->CurrentState(), "Rush");
+    }
+    RunSeconds(0.3);
+    EXPECT_GT(lights().first, 0);
+    EXPECT_LT(lights().second, 1) << "fading";
+    RunSeconds(0.5);
+    EXPECT_EQ(lights().second, 0);
+    EXPECT_FALSE(Find("LoadingBay").FindChild("LiftShaft")->GetComponent<LiftTapFeedback>()->Enabled())
+        << "nothing runs once the light is out";
 }
 
 }  // namespace
