@@ -328,7 +328,8 @@ void SceneRenderer::DrawRawImage(const RawImage& image, const Placement& place, 
 }
 
 void SceneRenderer::CopyText(const std::string& text, float pixelSize, bool bold, float left, float top, float width,
-                             float height, float alignX, Color color, bool wrap) {
+                             float height, float alignX, Color color, bool wrap, float outlinePixels,
+                             Color outlineColor) {
     if (pixelSize < 3 || color.a <= 0) {
         return;
     }
@@ -365,9 +366,20 @@ void SceneRenderer::CopyText(const std::string& text, float pixelSize, bool bold
                              Colors::White);
         }
     };
-    // Light texts stand on a soft dark shadow and dark ones in a light rim, so both read on any picture.
+    // Light texts stand on a soft dark shadow and dark ones in a light rim, so both read on any picture;
+    // a text with an outline of its own gets a full ring and a shadow under it.
     const float luminance = Luminance(color);
-    if (luminance > 0.55f) {
+    if (outlinePixels > 0) {
+        const float rim = std::max(1.0f, outlinePixels);
+        outlineColor.a *= color.a;
+        outline({outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * 0.5f}, {0, rim * 1.8f});
+        constexpr float diagonal = 0.7071f;
+        for (const Vec2 direction :
+             {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{diagonal, diagonal}, Vec2{-diagonal, diagonal},
+              Vec2{diagonal, -diagonal}, Vec2{-diagonal, -diagonal}}) {
+            outline(outlineColor, direction * rim);
+        }
+    } else if (luminance > 0.55f) {
         outline({40.0f / 255, 24.0f / 255, 16.0f / 255, color.a * 0.45f}, {0, std::max(1.0f, pixelSize * 0.07f)});
     } else if (luminance < 0.3f) {
         const float rim = std::max(1.0f, pixelSize * 0.06f);
@@ -389,8 +401,8 @@ void SceneRenderer::DrawText(const Text& text, const Placement& place, const Ani
     color.a *= pose.alpha;
     const float stretch = place.drawHeight / std::max(place.height, 1.0f);
     CopyText(text.text, static_cast<float>(text.fontSize) * place.unitsToPixels * stretch, text.bold, place.drawLeft,
-             place.drawTop, place.drawWidth, place.drawHeight, alignX, color,
-             text.text.find('\n') != std::string::npos);
+             place.drawTop, place.drawWidth, place.drawHeight, alignX, color, text.text.find('\n') != std::string::npos,
+             text.outlineWidth * place.unitsToPixels * stretch, text.outlineColor);
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& particles, const Placement& place) {

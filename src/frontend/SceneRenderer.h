@@ -86,8 +86,9 @@ private:
     // angleDegrees about the pivot (pixels from the destination's corner).
     void CopyPicture(std::string_view name, int makeWidth, int makeHeight, const SDL_Rect& destination, Color tint,
                      double angleDegrees = 0, const Vec2* pivot = nullptr);
+    // A ring of outline pixels wide (none when 0) replaces the light or dark rim that texts get by their colour.
     void CopyText(const std::string& text, float pixelSize, bool bold, float left, float top, float width, float height,
-                  float alignX, Color color, bool wrap);
+                  float alignX, Color color, bool wrap, float outline = 0, Color outlineColor = Colors::Black);
 
     SDL_Renderer* renderer;
     DrawList drawList;

@@ -15,4 +15,8 @@ public:
     int fontSize = 24;
     bool bold = false;
     TextAlignment alignment = TextAlignment::Centre;
+    // A ring around the letters, this thick in the label's own units (0: none), so that the text reads
+    // on any picture; it fades with the text.
+    float outlineWidth = 0;
+    Color outlineColor = Colors::Black;
 };

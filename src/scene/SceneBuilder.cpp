@@ -162,24 +162,31 @@ void SceneBuilder::BuildTemplates() {
 
     const Sprite* coin = Picture("Coin");
     const Sprite* badge = Picture("ProfitBadge", 60, 30);
+    // It rises from the truck over the bay's people, its gold ringed in dark so that it reads on the
+    // window, the wall and the sky alike.
     gm->incomePopupTemplate = ObjectTemplate("IncomePopup", [coin, badge](SceneObject& popup) {
-        popup.localPosition = {-40, 60, 0};
+        popup.localPosition = {10, 60, 0};
         popup.size = {200, 40};
         auto& rise = popup.AddComponent<BoxMoveToCar>();
         rise.boxSpeedMove = 140;
+        // The amount starts right of its coin, however long it is.
         SceneObject& amount = popup.AddChild("Amount");
+        amount.localPosition = {25, 0, 0};
         amount.size = {200, 40};
         auto& label = amount.AddComponent<Text>();
+        label.alignment = TextAlignment::Left;
         label.fontSize = 30;
         label.bold = true;
         label.color = gold;
+        label.outlineWidth = 2.5f;
+        label.outlineColor = ink;
         rise.textIncome = &label;
         SceneObject& profitBadge = popup.AddChild("ProfitBadge");
         profitBadge.localPosition = {0, 34, 0};
         profitBadge.size = {60, 30};
         profitBadge.AddComponent<Image>().sprite = badge;
         SceneObject& coinPicture = popup.AddChild("Coin");
-        coinPicture.localPosition = {-88, 0, 0};
+        coinPicture.localPosition = {-94, 0, 0};
         coinPicture.size = {30, 30};
         coinPicture.AddComponent<Image>().sprite = coin;
     });

@@ -21,16 +21,17 @@ void SceneBuilder::BuildLoadingBay(SceneObject& building) {
     gm->currentAmountBoxesStore = &Label(store, "StoreBoxes", {0, 10}, {100, 28}, "0", 22, cream);
     gm->currentAmountProfit = &Label(store, "StoreValue", {0, -18}, {100, 24}, "0", 18, gold);
 
+    // The manager stands behind the road: the truck parks in front of him and its income rises over him.
+    SceneObject& manager = Rect(bay, "Manager", {-110, 10}, {44, 84});
+    AddImage(manager, "Manager");
+    auto& managerAnimation = manager.AddComponent<Animator>();
+    managerAnimation.Play("Idle");
+
     SceneObject& road = Rect(bay, "Road", {0, -70}, {canvasWidth, 70});
     AddImage(road, "Road");
     SceneObject& waiting = Rect(road, "TruckWait", {-340, 10}, {0, 0});
     SceneObject& dock = Rect(road, "Bay", {-40, 10}, {0, 0});
     SceneObject& exit = Rect(road, "Exit", {340, 10}, {0, 0});
-
-    SceneObject& manager = Rect(bay, "Manager", {-110, 10}, {44, 84});
-    AddImage(manager, "Manager");
-    auto& managerAnimation = manager.AddComponent<Animator>();
-    managerAnimation.Play("Idle");
 
     SceneObject& truckObject = Rect(road, "Truck", {0, 0}, {180, 110});
     truckObject.localPosition = waiting.localPosition;

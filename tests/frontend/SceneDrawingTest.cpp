@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "frontend/ArtPalette.h"
 #include "frontend/OffscreenGameFixture.h"
@@ -169,6 +170,36 @@ TEST_F(SceneDrawing, TheBuildingIsDrawnOnlyBetweenTheStrips) {
         renderer->SetLeaveOutHidden(true);
         EXPECT_TRUE(whole.rgb == Draw().rgb) << "leaving out what is hidden, scrolled to " << position;
     }
+}
+
+// The truck's income rises over the bay's people, not behind them, and its gold is ringed in dark:
+// on the light window behind it the ring is there to read it by.
+TEST_F(SceneDrawing, TheTrucksIncomeRisesOverThePeopleInADarkRing) {
+    StartGameWithFirstFloor();
+    SceneObject& road = Find("Road");
+    ASSERT_TRUE(RunUntil([&] { return road.FindChild("IncomePopup"); }, 12));
+    RunSeconds(0.5);
+    SceneObject& popup = *road.FindChild("IncomePopup");
+    std::vector<SceneObject*> drawOrder;
+    Find("LoadingBay").CollectDescendants(drawOrder);
+    const auto drawnAt = [&](const SceneObject& object) {
+        return std::find(drawOrder.begin(), drawOrder.end(), &object) - drawOrder.begin();
+    };
+    EXPECT_GT(drawnAt(popup), drawnAt(*Find("LoadingBay").FindChild("Manager")));
+    EXPECT_GT(drawnAt(popup), drawnAt(Find("Store")));
+
+    Text& amount = *popup.FindChild("Amount")->GetComponent<Text>();
+    const auto dark = [](int r, int g, int b) { return r + g + b < 200; };
+    const auto golden = [](int r, int g, int b) { return r > 200 && g > 160 && b < 120; };
+    const GameWindow::Frame ringed = Draw();
+    const SDL_Rect area = PixelRect(amount.Object());
+    const int ring = CountPixels(ringed, area, dark);
+    EXPECT_GT(CountPixels(ringed, area, golden), 150) << amount.text;
+    std::string error;
+    EXPECT_TRUE(window->SavePng(ArtifactPath("income.png"), error)) << error;
+    amount.outlineWidth = 0;
+    const int bare = CountPixels(Draw(), area, dark);
+    EXPECT_GT(ring, bare + 150) << "ringed " << ring << ", bare " << bare;
 }
 
 TEST_F(SceneDrawing, AClickOnAFloorsMachineFillsItsEnergyBarOnScreen) {
