@@ -113,6 +113,7 @@ void SceneBuilder::Build() {
     for (SceneObject* overlay : overlays) {
         overlay->SetSiblingIndex(static_cast<int>(canvas->ChildCount()) - 1);
     }
+    AimTutorialHands();
 }
 
 void SceneBuilder::BuildCatalogues(UpdateData& tables) {

@@ -157,6 +157,10 @@ private:
     void BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors);
     void BuildChooser(SceneObject& parent);
     void BuildTutorialHints(SceneObject& parent);
+    // Points each hint's hand at its target, as the building stands at the start (scrolled to the bottom).
+    void AimTutorialHands();
+    // along: where on the target's width the fingertip points, from its left (0) to its right (1).
+    void AimHand(SceneObject& hint, const SceneObject& target, float along = 0.5f);
     void BuildRewardPanel(SceneObject& parent);
     void BuildClouds(SceneObject& parent);
     void BuildTemplates();

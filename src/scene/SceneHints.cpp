@@ -5,15 +5,17 @@
 using namespace GameLayout;
 
 void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
-    // A hint: a pointing hand and a short text over whatever the player should press; it takes no taps.
-    const auto hint = [&](std::string name, Vec2 bubble, std::string text, Vec2 hand) -> SceneObject& {
+    // A hint: a short text in a bubble and a hand pointing at what the player should press (aimed once
+    // the whole screen is built). The bubble stands where it hides nothing to press at that moment,
+    // neither the target nor what comes next. A hint takes no taps.
+    const auto hint = [&](std::string name, Vec2 bubble, Vec2 bubbleSize, std::string text) -> SceneObject& {
         SceneObject& root = Rect(parent, std::move(name), {0, 0}, {0, 0});
         root.SetActive(false);
         overlays.push_back(&root);
-        SceneObject& balloon = Rect(root, "Bubble", bubble, {360, 64});
+        SceneObject& balloon = Rect(root, "Bubble", bubble, bubbleSize);
         AddImage(balloon, "HintBubble");
-        Label(balloon, "Text", {0, 0}, {340, 56}, std::move(text), 20, ink);
-        SceneObject& finger = Rect(root, "Hand", hand, {56, 64});
+        Label(balloon, "Text", {0, 0}, {bubbleSize.x - 24, bubbleSize.y - 8}, std::move(text), 20, ink);
+        SceneObject& finger = Rect(root, "Hand", {0, 0}, {56, 64});
         AddImage(finger, "Hand");
         finger.AddComponent<Animator>().Play("Point");
         return root;
@@ -37,17 +39,40 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
     });
     Label(go, "Caption", {0, 0}, {190, 50}, "LET'S GO", 26, cream);
 
-    SceneObject& choose = hint("HintChooser", {0, 345}, "Pick a product for your first floor", {-120, 60});
+    SceneObject& choose = hint("HintChooser", {0, 309}, {360, 64}, "Pick a product for your first floor");
     tutorial->stepDescriptionText = choose.Child(0)->Child(0)->GetComponent<Text>();
     tutorial->fingerAnimation = choose.Child(1);
     tutorial->fingerAnimation->SetActive(false);
 
     tutorial->ObjectStep = {
-        &welcome,
-        &choose,
-        &hint("HintUpgradeReady", {0, 160}, "An upgrade is ready! Tap your floor's button", {175, 45}),
-        &hint("HintBuyButton", {0, -365}, "Buy it: your floor makes more", {70, -255}),
-        &hint("HintLevelUp", {0, 300}, "Level up! Tap to take your bonus", {190, 340}),
+        &welcome, &choose,
+        // Between the floor's button and the locked floor's buy buttons above it.
+        &hint("HintUpgradeReady", {0, 132}, {360, 64}, "An upgrade is ready! Tap your floor's button"),
+        // Above the upgrade panel's card, clear of its close button.
+        &hint("HintBuyButton", {0, 280}, {360, 64}, "Buy it: your floor makes more"),
+        // Under the strips, over the locked floor's top, whatever the scroll.
+        &hint("HintLevelUp", {0, 250}, {360, 42}, "Level up! Tap to take your bonus"),
         &Rect(parent, "HintDone", {0, 0}, {0, 0})};
     tutorial->ObjectStep[5]->SetActive(false);
+}
+
+void SceneBuilder::AimHand(SceneObject& hint, const SceneObject& target, float along) {
+    // The hand's fingertip is at its top, a little left of its middle; it points at the target from
+    // just under it, so that it hides it at no moment of its tapping.
+    constexpr Vec2 fingertip{-3.5f, 32};
+    constexpr float gap = 6;
+    const WorldRect aim = target.WorldBounds();
+    const float scale = canvas->WorldScale().x;
+    const Vec2 tip{(aim.left + (aim.right - aim.left) * along) / scale, aim.bottom / scale - gap};
+    hint.FindChild("Hand")->localPosition = {tip.x - fingertip.x, tip.y - fingertip.y, 0};
+}
+
+void SceneBuilder::AimTutorialHands() {
+    SceneObject& chooser = *canvas->FindChild("PanelChooseItem");
+    AimHand(*canvas->FindChild("HintChooser"), *chooser.FindChild("Card")->FindChild("Slot0")->FindChild("Picture"));
+    // Aimed at the button's right end, so that the hand keeps off the middle of the machine beside it.
+    AimHand(*canvas->FindChild("HintUpgradeReady"), *gm->rootFloors->Child(0)->FindChild("FLOOR0"), 0.85f);
+    AimHand(*canvas->FindChild("HintBuyButton"), floorPanel->updateButton->Object());
+    // Aimed at the button's left end, so that the hand keeps off the middle of the banked boost beside it.
+    AimHand(*canvas->FindChild("HintLevelUp"), level->lvlUp->Object(), 0.05f);
 }

@@ -138,7 +138,8 @@ void SceneBuilder::BuildChooser(SceneObject& parent) {
     SceneObject& root = Panel(parent, "PanelChooseItem");
     auto& chooser = root.AddComponent<UIChooseProduct>();
     gm->panelChooseItem = &root;
-    SceneObject& card = Rect(root, "Card", {0, -20}, {460, 640});
+    // Low enough to leave room for the tutorial's hint between it and the top bar.
+    SceneObject& card = Rect(root, "Card", {0, -50}, {460, 640});
     AddImage(card, "PanelCard");
     Label(card, "Title", {0, 285}, {420, 46}, "NEW FLOOR", 32, cream);
 

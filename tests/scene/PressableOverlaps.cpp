@@ -64,7 +64,9 @@ std::string PathOf(const SceneObject& object) {
     return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
 }
 
-std::vector<PressableOverlap> PressableOverlaps(const Scene& scene, const SceneObject* takenAsShown) {
+namespace {
+
+std::vector<Reachable> ReachableInHitOrder(const Scene& scene, const SceneObject* takenAsShown) {
     WorldRect screen{-1e9f, -1e9f, 1e9f, 1e9f};
     for (const auto& root : scene.RootObjects()) {
         if (root->size.x > 0 && root->size.y > 0) {
@@ -77,7 +79,31 @@ std::vector<PressableOverlap> PressableOverlaps(const Scene& scene, const SceneO
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
         CollectInHitOrder(**root, takenAsShown, screen, reachable);
     }
+    return reachable;
+}
 
+// Whether a press somewhere in the area could reach the entry at that index: no cover above it lies there.
+bool ReachedWithin(const std::vector<Reachable>& reachable, std::size_t index, const WorldRect& area) {
+    const auto uncovered = [&](Vec2 point) {
+        return std::none_of(reachable.begin(), reachable.begin() + static_cast<std::ptrdiff_t>(index),
+                            [&](const Reachable& r) { return !r.pressable && r.bounds.Contains(point); });
+    };
+    for (int i = 0; i < samplesPerSide; ++i) {
+        for (int j = 0; j < samplesPerSide; ++j) {
+            const float fx = (static_cast<float>(i) + 0.5f) / samplesPerSide;
+            const float fy = (static_cast<float>(j) + 0.5f) / samplesPerSide;
+            if (uncovered({area.left + area.Width() * fx, area.bottom + area.Height() * fy})) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<PressableOverlap> PressableOverlaps(const Scene& scene, const SceneObject* takenAsShown) {
+    const std::vector<Reachable> reachable = ReachableInHitOrder(scene, takenAsShown);
     std::vector<PressableOverlap> overlaps;
     for (std::size_t lower = 0; lower < reachable.size(); ++lower) {
         if (!reachable[lower].pressable) {
@@ -88,26 +114,23 @@ std::vector<PressableOverlap> PressableOverlaps(const Scene& scene, const SceneO
                 continue;
             }
             const WorldRect both = reachable[upper].bounds.Intersect(reachable[lower].bounds);
-            if (!Overlaps(both)) {
-                continue;
-            }
             // Where a cover lies over the lower one, the player cannot aim at it.
-            const auto uncovered = [&](Vec2 point) {
-                return std::none_of(reachable.begin(), reachable.begin() + static_cast<std::ptrdiff_t>(lower),
-                                    [&](const Reachable& r) { return !r.pressable && r.bounds.Contains(point); });
-            };
-            bool reached = false;
-            for (int i = 0; i < samplesPerSide && !reached; ++i) {
-                for (int j = 0; j < samplesPerSide && !reached; ++j) {
-                    const float fx = (static_cast<float>(i) + 0.5f) / samplesPerSide;
-                    const float fy = (static_cast<float>(j) + 0.5f) / samplesPerSide;
-                    reached = uncovered({both.left + both.Width() * fx, both.bottom + both.Height() * fy});
-                }
-            }
-            if (reached) {
+            if (Overlaps(both) && ReachedWithin(reachable, lower, both)) {
                 overlaps.push_back({PathOf(*reachable[upper].object), PathOf(*reachable[lower].object), both});
             }
         }
     }
     return overlaps;
+}
+
+std::vector<PressableArea> PressablesUnder(const Scene& scene, const WorldRect& area) {
+    const std::vector<Reachable> reachable = ReachableInHitOrder(scene, nullptr);
+    std::vector<PressableArea> under;
+    for (std::size_t i = 0; i < reachable.size(); ++i) {
+        const WorldRect both = reachable[i].bounds.Intersect(area);
+        if (reachable[i].pressable && Overlaps(both) && ReachedWithin(reachable, i, both)) {
+            under.push_back({PathOf(*reachable[i].object), reachable[i].bounds});
+        }
+    }
+    return under;
 }

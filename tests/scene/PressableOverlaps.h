@@ -23,5 +23,12 @@ struct PressableOverlap {
 // top-level object with a size. A hidden object given as shown counts as shown, with what it holds as
 // it was built (none of its hooks run): a way to look at a panel that only a game's moment opens.
 std::vector<PressableOverlap> PressableOverlaps(const Scene& scene, const SceneObject* takenAsShown = nullptr);
+struct PressableArea {
+    std::string path;
+    WorldRect bounds;  // the part of it on the screen and inside its clips
+};
+// The pressable objects that a press somewhere in the area could reach: what something drawn over
+// the area would hide from the player.
+std::vector<PressableArea> PressablesUnder(const Scene& scene, const WorldRect& area);
 // "Canvas/TopBar/LevelUp".
 std::string PathOf(const SceneObject& object);

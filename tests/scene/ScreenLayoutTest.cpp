@@ -7,6 +7,8 @@
 
 #include "floor/BoxBehavior.h"
 #include "game/GameManager.h"
+#include "game/Income.h"
+#include "game/Lvl.h"
 #include "platform/Animator.h"
 #include "platform/ClipRect.h"
 #include "platform/Image.h"
@@ -130,6 +132,55 @@ TEST_F(ScreenLayout, TheLiftIsInFullViewAndATapOnItShows) {
     EXPECT_EQ(lights().second, 0);
     EXPECT_FALSE(Find("LoadingBay").FindChild("LiftShaft")->GetComponent<LiftTapFeedback>()->Enabled())
         << "nothing runs once the light is out";
+}
+
+// Each tutorial hint points at what the player should press, its fingertip just under it, and hides
+// nothing that can be pressed just then, neither that nor the next thing to press.
+TEST_F(ScreenLayout, EachTutorialHintPointsAtItsTargetAndHidesNothingToPress) {
+    const auto expectPlaced = [&](const char* hintName, const SceneObject& target) {
+        SceneObject& hint = Find(hintName);
+        ASSERT_TRUE(hint.ActiveInHierarchy()) << hintName;
+        for (const PressableArea& hidden : PressablesUnder(GetScene(), hint.FindChild("Bubble")->WorldBounds())) {
+            ADD_FAILURE() << hintName << "'s bubble hides " << hidden.path;
+        }
+        const SceneObject& hand = *hint.FindChild("Hand");
+        if (!hand.ActiveInHierarchy()) {
+            return;
+        }
+        const WorldRect finger = hand.WorldBounds();
+        const WorldRect aim = target.WorldBounds();
+        EXPECT_TRUE(finger.Intersect(aim).Empty()) << hintName << "'s hand covers " << PathOf(target);
+        const float tipX = (finger.left + finger.right) / 2 - World(3.5f);
+        EXPECT_GT(tipX, aim.left) << hintName;
+        EXPECT_LT(tipX, aim.right) << hintName;
+        EXPECT_LE(finger.top, aim.bottom) << hintName;
+        EXPECT_GT(finger.top, aim.bottom - World(20)) << hintName << "'s hand points from too far";
+        // It may lie over the edge of something else, never over the middle a player taps.
+        for (const PressableArea& under : PressablesUnder(GetScene(), finger)) {
+            const Vec2 middle{(under.bounds.left + under.bounds.right) / 2,
+                              (under.bounds.bottom + under.bounds.top) / 2};
+            EXPECT_FALSE(finger.Contains(middle)) << hintName << "'s hand hides the middle of " << under.path;
+        }
+    };
+    StartGame();
+    RunFrames(1);
+    Tap("WelcomeButton");
+    RunSeconds(3.5);  // the hand shows a moment after the welcome
+    expectPlaced("HintChooser", FindIn("Slot0", "Picture"));
+    FinishChooser();
+    Income::I->ChangeCoins(50);
+    RunFrames(1);
+    expectPlaced("HintUpgradeReady", Find("FLOOR0"));
+    Tap("FLOOR0");
+    expectPlaced("HintBuyButton", FindIn("PanelUpdateFloor", "BuyButton"));
+    TapIn("PanelUpdateFloor", "BuyButton");
+    TapIn("PanelUpdateFloor", "Close");
+    Lvl::LV->IncreaseExpLvl(1e6);
+    ASSERT_TRUE(RunUntil([&] { return Find("HintLevelUp").ActiveSelf(); }, 10));
+    for (const float position : {0.0f, 0.5f, 1.0f}) {
+        View().SetVerticalNormalizedPosition(position);
+        expectPlaced("HintLevelUp", Find("LevelUp"));
+    }
 }
 
 }  // namespace
