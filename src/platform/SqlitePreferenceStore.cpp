@@ -3,13 +3,13 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "platform/DataFiles.h"
 #include "platform/Log.h"
 
 namespace {
@@ -121,16 +121,6 @@ int BindRow(sqlite3_stmt* upsert, const std::string& key, const PreferenceValue&
         value);
 }
 
-// "20261229-235959" in local time, for the names of files moved aside.
-std::string FileNameTimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 bool IsTaken(const std::filesystem::path& candidate) {
     std::error_code error;
     if (std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) {
@@ -147,11 +137,7 @@ bool IsTaken(const std::filesystem::path& candidate) {
 // Moves the file and its journals to a free "<name>.damaged-<time stamp>[-n]" next to it; returns the new
 // path of the file, or sets error and returns an empty path.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
-    const std::filesystem::path stem = WithSuffix(file, ".damaged-" + FileNameTimeStamp());
-    std::filesystem::path target = stem;
-    for (int counter = 2; IsTaken(target); ++counter) {
-        target = WithSuffix(stem, "-" + std::to_string(counter));
-    }
+    const std::filesystem::path target = DataFiles::DamagedName(file, IsTaken);
     std::error_code failure;
     std::filesystem::rename(file, target, failure);
     for (std::string_view suffix : JournalSuffixes) {

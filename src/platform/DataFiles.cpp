@@ -1,0 +1,90 @@
+#include "platform/DataFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+std::string DataFiles::TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+std::filesystem::path DataFiles::DamagedName(const std::filesystem::path& file,
+                                             const std::function<bool(const std::filesystem::path&)>& isTaken) {
+    const std::filesystem::path stem = file.string() + ".damaged-" + TimeStamp();
+    std::filesystem::path target = stem;
+    for (int counter = 2; isTaken(target); ++counter) {
+        target = stem.string() + "-" + std::to_string(counter);
+    }
+    return target;
+}
+
+std::filesystem::path DataFiles::MoveAside(const std::filesystem::path& file, std::string& error) {
+    const std::filesystem::path target = DamagedName(file, [](const std::filesystem::path& candidate) {
+        std::error_code ignored;
+        return std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored));
+    });
+    std::error_code failure;
+    std::filesystem::rename(file, target, failure);
+    if (failure) {
+        error = failure.message();
+        return {};
+    }
+    return target;
+}
+
+bool DataFiles::WriteAtomically(const std::filesystem::path& file, const std::string& text, std::string& error,
+                                bool ownerOnly) {
+    const std::filesystem::path temporary = file.string() + ".writing";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = std::strerror(errno);
+            return false;
+        }
+        if (ownerOnly) {
+            std::error_code ignored;
+            std::filesystem::permissions(
+                temporary, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ignored);
+        }
+        out << text;
+        out.flush();
+        if (!out) {
+            error = "the file could not be written whole";
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code failure;
+    std::filesystem::rename(temporary, file, failure);
+    if (failure) {
+        error = failure.message();
+        std::filesystem::remove(temporary, failure);
+        return false;
+    }
+    return true;
+}
+
+bool DataFiles::Read(const std::filesystem::path& file, std::string& text, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = std::strerror(errno);
+        return false;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        error = "the file could not be read whole";
+        return false;
+    }
+    text = content.str();
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// Small files of the data folder (the settings, the consent answer): written so that a crash never leaves
+// half a file, and, when they cannot be read, moved aside rather than overwritten.
+class DataFiles {
+public:
+    // "20261229-235959" in local time, for the names of files moved aside.
+    static std::string TimeStamp();
+    // "<file>.damaged-<time stamp>", with "-2", "-3", ... added while isTaken says the name is in use.
+    static std::filesystem::path DamagedName(const std::filesystem::path& file,
+                                             const std::function<bool(const std::filesystem::path&)>& isTaken);
+    // Moves the file to its damaged name; returns the new path, or sets error and returns an empty path.
+    static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error);
+    // Writes the text to a temporary file next to the target and renames it over the target, so a reader
+    // finds the old file or the new one, never a part. With ownerOnly, only the player can read it (it
+    // holds secrets). False, with error set, when it cannot.
+    static bool WriteAtomically(const std::filesystem::path& file, const std::string& text, std::string& error,
+                                bool ownerOnly = false);
+    // The whole file; false, with error set, when it cannot be read.
+    static bool Read(const std::filesystem::path& file, std::string& text, std::string& error);
+};

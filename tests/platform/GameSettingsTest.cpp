@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/DataFiles.h"
+#include "platform/GameSettings.h"
+#include "platform/Log.h"
+#include "platform/TemporaryDirectory.h"
+
+namespace {
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
+
+bool SameAsDefaults(const GameSettings& settings) {
+    return settings.ToJsonText() == GameSettings().ToJsonText();
+}
+
+TEST(GameSettingsTest, AMissingFileIsCreatedWithTheDefaultsOnlyThePlayerCanReadAndReadsBackTheSame) {
+    TemporaryDirectory folder;
+    LogCapture log;
+    const GameSettings created = GameSettings::Load(folder.Path());
+    const std::filesystem::path file = folder.Path() / GameSettings::fileName;
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(SameAsDefaults(created));
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "it holds the SDK key";
+    const std::string text = Read(file);
+    EXPECT_NE(text.find("\"sdkKey\""), std::string::npos);
+    EXPECT_NE(text.find("\"fillRate\": 0.9"), std::string::npos);
+    EXPECT_TRUE(SameAsDefaults(GameSettings::Load(folder.Path())));
+    EXPECT_EQ(Read(file), text) << "an existing file is never rewritten";
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(GameSettingsTest, AFileThatIsNoJsonObjectIsLeftAloneAndTheDefaultsAreUsedWithoutQuotingIt) {
+    const std::string secret = "s3cretKeyThatMustNotLeak";
+    for (const std::string& broken : {"{\"ads\": {\"mediation\": {\"sdkKey\": \"" + secret + "\"",
+                                      "[\"" + secret + "\"]", std::string("\xff\xfe")}) {
+        TemporaryDirectory folder;
+        const std::filesystem::path file = folder.Path() / GameSettings::fileName;
+        Write(file, broken);
+        LogCapture log;
+        EXPECT_TRUE(SameAsDefaults(GameSettings::Load(folder.Path())));
+        EXPECT_EQ(Read(file), broken);
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.ContainsFragment("the default settings are used"));
+        EXPECT_FALSE(log.ContainsFragment(secret));
+    }
+}
+
+TEST(GameSettingsTest, EachValueIsReadOnItsOwnAndOneOfTheWrongKindKeepsItsDefault) {
+    TemporaryDirectory folder;
+    Write(folder.Path() / GameSettings::fileName, R"({
+        "ads": {"mediation": {"sdkKey": 12345, "rewardedUnit": "my-rewarded"}},
+        "houseAds": {"enabled": false, "direct": {"rewarded": {"fillRate": 1.5, "loadSeconds": 2}}},
+        "consent": {"required": "no"},
+        "somethingNew": true
+    })");
+    LogCapture log;
+    const GameSettings settings = GameSettings::Load(folder.Path());
+    const GameSettings defaults;
+    EXPECT_EQ(settings.mediationRewardedUnit, "my-rewarded");
+    EXPECT_FALSE(settings.houseAdsEnabled);
+    EXPECT_EQ(settings.directRewarded.loadSeconds, 2);
+    EXPECT_EQ(settings.mediationInterstitialUnit, defaults.mediationInterstitialUnit) << "absent: the default";
+    EXPECT_EQ(settings.mediationSdkKey, defaults.mediationSdkKey);
+    EXPECT_EQ(settings.directRewarded.fillRate, defaults.directRewarded.fillRate);
+    EXPECT_EQ(settings.consentRequired, defaults.consentRequired);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    EXPECT_TRUE(log.ContainsFragment("/ads/mediation/sdkKey"));
+    EXPECT_TRUE(log.ContainsFragment("/houseAds/direct/rewarded/fillRate"));
+    EXPECT_TRUE(log.ContainsFragment("/consent/required"));
+    EXPECT_FALSE(log.ContainsFragment("12345"));
+}
+
+}  // namespace
