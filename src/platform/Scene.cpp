@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/CallbackQueue.h"
+#include "platform/GameSettings.h"
 #include "platform/Log.h"
 
 namespace {
@@ -140,6 +142,11 @@ const Clock& Scene::GetClock() const {
     return *services.clock;
 }
 
+const GameSettings& Scene::Settings() const {
+    static const GameSettings defaults;
+    return services.settings ? *services.settings : defaults;
+}
+
 AudioBackend& Scene::Audio() const {
     if (!services.audio) {
         throw std::logic_error("The scene has no audio backend");
@@ -226,6 +233,9 @@ void Scene::AdvanceFrame(double realSeconds) {
     time.deltaTime = std::min(realSeconds, time.maximumDeltaTime) * time.timeScale;
     time.time += time.deltaTime;
 
+    if (services.callbacks) {
+        services.callbacks->Deliver();
+    }
     RunFirstActiveHooks();
     RunFixedSteps();
     RunHook(frameTakers, &Component::lacksFrameHook, [](Component& component) { component.OnFrame(); });

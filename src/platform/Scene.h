@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AdNetworks.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/FrameTime.h"
@@ -18,7 +19,9 @@
 #include "platform/TemplateLibrary.h"
 
 class AudioBackend;
+class CallbackQueue;
 class Clock;
+struct GameSettings;
 class PreferenceStore;
 
 // The services a scene runs with. The headless runner and the window differ only here.
@@ -27,13 +30,18 @@ struct SceneServices {
     const Clock* clock = nullptr;
     AudioBackend* audio = nullptr;
     std::uint64_t randomSeed = 1;
+    // The SDKs' callbacks, delivered at the start of every frame.
+    CallbackQueue* callbacks = nullptr;
+    AdNetworks ads{};
+    // The settings of the build; the defaults when none are given.
+    const GameSettings* settings = nullptr;
 };
 
 // One scene: the tree of objects, the frame loop that drives their components, timed tasks,
 // calls by name, and the services the game reads (time, random numbers, preferences, clock, audio).
 //
-// Each frame runs, in order: the first-active hooks of components that are newly active, the
-// fixed steps that scaled time owes, the frame hooks, the timed tasks that are due, the calls by
+// Each frame runs, in order: the SDK callbacks queued since the last frame, the first-active hooks of components that
+// are newly active, the fixed steps that scaled time owes, the frame hooks, the timed tasks that are due, the calls by
 // name that are due, the GUI pass, and last the destruction of what was destroyed in the frame.
 class Scene {
 public:
@@ -82,6 +90,8 @@ public:
     PreferenceStore& Preferences() const;
     const Clock& GetClock() const;
     AudioBackend& Audio() const;
+    const AdNetworks& Ads() const { return services.ads; }
+    const GameSettings& Settings() const;
 
     std::size_t LiveComponentCount() const { return components.size(); }
     std::size_t RunningTaskCount() const { return tasks.size(); }
