@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/AdNetworks.h"
+#include "platform/CallbackQueue.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
@@ -13,11 +15,22 @@
 class GameSession {
 public:
     struct Options {
-        std::uint64_t seed = 1;
+        Options(std::uint64_t randomSeed = 1) : seed(randomSeed) {}
+
+        std::uint64_t seed;
+        // The settings of the build; the defaults when none are given.
+        const GameSettings* settings = nullptr;
+        // Where the ad and consent SDKs post their callbacks; the session's own queue when none is given.
+        CallbackQueue* callbacks = nullptr;
+        // The ad and consent SDKs; without them the game runs and no ad is ever ready.
+        AdNetworks ads;
     };
 
     // The session uses the store, the clock and the audio it is given; they must outlive it.
     GameSession(PreferenceStore& preferences, const Clock& clock, AudioBackend& audio, Options options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
     Scene& GetScene() { return scene; }
     // Starts the game: the creation steps, start-up and loading run here.
@@ -26,5 +39,7 @@ public:
     void RunFrames(std::int64_t frames, double frameSeconds = 1.0 / 60);
 
 private:
+    CallbackQueue ownCallbacks;
+    CallbackQueue* callbacks;
     Scene scene;
 };

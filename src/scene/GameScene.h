@@ -30,6 +30,9 @@ inline constexpr float buildingViewBottom = -canvasHeight / 2 + bannerHeight;
 inline constexpr float settingsButtonSize = 48;
 inline constexpr float settingsButtonX = canvasWidth / 2 - 8 - settingsButtonSize / 2;
 inline constexpr float settingsButtonY = canvasHeight / 2 - topBarHeight / 2 + 4;
+// The medium-rectangle ad that panels with an ad area show, just above the banner.
+inline constexpr float mrecWidth = 300;
+inline constexpr float mrecHeight = 250;
 }  // namespace GameLayout
 
 // Builds every object of the game into an empty scene, with every reference and binding set.

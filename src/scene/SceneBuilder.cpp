@@ -11,6 +11,7 @@
 #include "game/ProductDataProfit.h"
 #include "game/UpgradeBoosts.h"
 #include "monetisation/AdsManager.h"
+#include "monetisation/GoogleNativeManager.h"
 #include "persistence/DebugSavePanel.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioSource.h"
@@ -38,6 +39,8 @@ void ResetRegistry() {
     Lvl::LV = nullptr;
     UpgradeBoosts::UB = nullptr;
     AdsManager::In = nullptr;
+    AdsManager::_totalAdsCount = 0;
+    GoogleNativeManager::instance = nullptr;
     FloorsManager::In = nullptr;
     UISetFloors::UIF = nullptr;
     Effects::In = nullptr;
@@ -106,7 +109,7 @@ void SceneBuilder::Build() {
     gm->basicPressedSpriteHudUpgrade = Picture("BuyButtonPressed");
     gm->pressedNotCoinsSpriteHudUpgrade = Picture("BuyButtonDisabled");
     gm->tutorial = tutorial;
-    scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+    BuildAds();
     scene.CreateObject("FloorsManager").AddComponent<FloorsManager>();
 
     // The top bar and the panels were made early for their references; they are drawn over the building.

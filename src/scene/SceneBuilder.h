@@ -3,7 +3,7 @@
 // The builder behind BuildGameScene. Its small helpers make rectangles, pictures, labels and buttons;
 // each region of the screen is built in the file named after it (SceneTopBar.cpp, SceneStrips.cpp,
 // SceneBoosterBar.cpp, SceneFloors.cpp, SceneLoadingBay.cpp, SceneCarriers.cpp, ScenePanels.cpp,
-// SceneHints.cpp) and SceneBuilder.cpp puts them together.
+// SceneHints.cpp, SceneAds.cpp) and SceneBuilder.cpp puts them together.
 
 #include <string>
 #include <vector>
@@ -24,6 +24,7 @@
 #include "scene/GameScene.h"
 #include "ui/LiftTapFeedback.h"
 #include "ui/Tutorial.h"
+#include "ui/UIGetBonusCoins.h"
 #include "ui/UIUpdateBehavior.h"
 
 namespace Boosters {
@@ -163,6 +164,10 @@ private:
     void AimHand(SceneObject& hint, const SceneObject& target, float along = 0.5f);
     void BuildRewardPanel(SceneObject& parent);
     void BuildClouds(SceneObject& parent);
+    // The advertising manager with the settings' ad units, the native-ad holder and the banner's area.
+    void BuildAds();
+    // The ad area of a bonus panel, where the MREC shows above the banner.
+    void AddNativeAdArea(SceneObject& panel);
     void BuildTemplates();
     void BuildSound();
 
@@ -172,6 +177,8 @@ private:
     GameManager* gm = nullptr;
     Lvl* level = nullptr;
     UIUpdateBehavior* floorPanel = nullptr;
+    UIGetBonusCoins* offlineEarningsBonus = nullptr;
+    UIGetBonusCoins* levelUpBonus = nullptr;
     UIUpdateBehavior* deliveryPanel = nullptr;
     Button* deliveryButton = nullptr;
     CarArrivalTime* countdown = nullptr;

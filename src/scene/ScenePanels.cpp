@@ -36,9 +36,10 @@ void SceneBuilder::BuildPanels(SceneObject& parent) {
     deliveryPanel = &upgradePanel("PanelUpdateDelivery", "UpdateDelivery", false);
     gm->uiUpdateBehavior = floorPanel;
 
-    const auto bonusPanel = [&](std::string name, std::string title, VideoType video) -> SceneObject& {
+    // The card sits above the ad area, so the MREC that shows there never covers its buttons.
+    const auto bonusPanel = [&](std::string name, std::string title, VideoType video) -> UIGetBonusCoins& {
         SceneObject& root = Panel(parent, std::move(name));
-        SceneObject& card = Rect(root, "Card", {0, 0}, {400, 380});
+        SceneObject& card = Rect(root, "Card", {0, 75}, {400, 380});
         AddImage(card, "PanelCard");
         auto& bonus = root.AddComponent<UIGetBonusCoins>();
         Text& heading = Label(card, "Title", {0, 130}, {380, 50}, std::move(title), 34, cream);
@@ -48,10 +49,14 @@ void SceneBuilder::BuildPanels(SceneObject& parent) {
         Button& freeButton = AddButton(free, "BuyButton");
         freeButton.onClick.push_back([&bonus, &freeButton] { bonus.GetBonusCoins(freeButton); });
         bonus.freeButton = &Label(free, "Amount", {0, 0}, {160, 44}, "0", 26, cream);
-        // The video button asks for a video; it pays through the reward panel once one was watched,
-        // and the free amount stays on offer meanwhile.
+        // The video button asks for a video. The panel closes once one really starts, so that the free
+        // amount cannot be taken as well; with none ready it stays open and the free amount with it.
         SceneObject& ads = Rect(card, "VideoButton", {95, -110}, {170, 70});
-        AddButton(ads, "VideoButton").onClick.push_back([video] { AdsManager::In->ShowRewardedVideo(video); });
+        AddButton(ads, "VideoButton").onClick.push_back([video, &root] {
+            if (AdsManager::In->ShowRewardedVideo(video)) {
+                root.SetActive(false);
+            }
+        });
         AddImage(Rect(ads, "Play", {-62, 0}, {28, 28}), "VideoIcon");
         bonus.adsButton = &Label(ads, "Amount", {12, 0}, {140, 44}, "0", 26, cream);
         if (root.Name() != "PanelOfflineEarnings") {
@@ -59,10 +64,13 @@ void SceneBuilder::BuildPanels(SceneObject& parent) {
         } else {
             bonus.awayTime = &Label(card, "AwayTime", {0, -45}, {380, 30}, "", 22, cream);
         }
-        return root;
+        AddNativeAdArea(root);
+        return bonus;
     };
-    level->panelBonusLvlUp = &bonusPanel("PanelBonusLvlUp", "LEVEL UP!", VideoType::LevelUp);
-    gm->panelOfflineEarnings = &bonusPanel("PanelOfflineEarnings", "WELCOME BACK!", VideoType::OfflineEarnings);
+    levelUpBonus = &bonusPanel("PanelBonusLvlUp", "LEVEL UP!", VideoType::LevelUp);
+    level->panelBonusLvlUp = &levelUpBonus->Object();
+    offlineEarningsBonus = &bonusPanel("PanelOfflineEarnings", "WELCOME BACK!", VideoType::OfflineEarnings);
+    gm->panelOfflineEarnings = &offlineEarningsBonus->Object();
 
     BuildChooser(parent);
     BuildRewardPanel(parent);

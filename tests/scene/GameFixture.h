@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "platform/AdNetworks.h"
+#include "platform/CallbackQueue.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/ManualClock.h"
@@ -23,7 +25,10 @@ protected:
     void BuildGame(std::uint64_t seed = 1) {
         pointer.reset();
         session.reset();  // one game at a time: the game's single instances are static
-        session = std::make_unique<GameSession>(preferences, clock, audio, GameSession::Options{seed});
+        GameSession::Options options(seed);
+        options.callbacks = &callbacks;
+        options.ads = MakeAdNetworks();
+        session = std::make_unique<GameSession>(preferences, clock, audio, options);
         pointer = std::make_unique<PointerInput>(session->GetScene());
     }
     // Builds and starts the game; tests that need saved data write the store first.
@@ -96,9 +101,13 @@ protected:
         RunFrames(1);
     }
 
+    // The ad and consent SDKs of the next game built; none: a game without ads.
+    virtual AdNetworks MakeAdNetworks() { return {}; }
+
     MemoryPreferenceStore preferences;
     ManualClock clock{LocalDateTime::FromLocalCivil({2026, 6, 1, 12, 0, 0}, 7200)};
     SilentAudioBackend audio;
+    CallbackQueue callbacks;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<PointerInput> pointer;
 };

@@ -1,0 +1,18 @@
+#include "monetisation/GoogleNativeManager.h"
+
+#include "platform/Scene.h"
+
+GoogleNativeManager::~GoogleNativeManager() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void GoogleNativeManager::OnCreate() {
+    if (instance && instance != this) {
+        GetScene().Destroy(Object());  // one holder per run
+        return;
+    }
+    instance = this;
+    nativeReady = false;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "monetisation/AdsManager.h"
+#include "monetisation/ScriptedAds.h"
+#include "persistence/SavedGameFixture.h"
+#include "platform/GameSettings.h"
+#include "ui/Tutorial.h"
+
+// The real game on scripted ad SDKs (see ScriptedAds.h for how a test scripts an outcome).
+class AdsFixture : public SavedGameFixture {
+protected:
+    ~AdsFixture() override {
+        pointer.reset();
+        session.reset();  // the game goes before the SDKs it holds
+    }
+
+    AdNetworks MakeAdNetworks() override {
+        mediation = std::make_unique<ScriptedMediation>(callbacks);
+        direct = std::make_unique<ScriptedDirect>(callbacks);
+        consent = std::make_unique<ScriptedConsent>(callbacks);
+        return {mediation.get(), direct.get(), consent.get()};
+    }
+
+    // The mediation SDK finishes starting, the player gives consent, and 3 s later every first load has
+    // been asked for: mediation interstitial and rewarded, direct interstitial and rewarded.
+    void BringAdsUp() {
+        mediation->FinishInitializing();
+        consent->AnswerUpdate();
+        RunFrames(1);
+        consent->AnswerForm();
+        RunFrames(1);
+        RunSeconds(3.1);
+    }
+    // A new game with its first floor running and both ad sources started.
+    void StartGameWithAdsRunning() {
+        StartGameWithFirstFloor();
+        BringAdsUp();
+    }
+
+    // A player who finished the tutorial comes back after an hour away, earning 50 coins a second: the
+    // welcome-back panel offers 18000, or 36000 with a video. Floor 0 makes nothing meanwhile, so no truck
+    // pays, and the ad sources are up.
+    void StartReturningPlayerWithAdsRunning() {
+        WriteSavedGame(Record("0=0=0=1"), "0,", "0,", "0,");
+        preferences.SetString("OfflineEarningsOneSecond", "50");
+        ManualClock savedAt(clock.Now());
+        savedAt.Advance(-3600);
+        preferences.SetString("QuitTime", std::to_string(SaveManager::DateTimeWord(savedAt.Now())));
+        preferences.SetInt("TutorialStep", static_cast<int>(Step::FinishTutorial));
+        BuildGame();
+        auto& tutorial = *Find("Tutorial").GetComponent<Tutorial>();
+        tutorial.currentStep = Step::FinishTutorial;
+        tutorial.finished = true;
+        session->Start();
+        Machine(0).SetEnabled(false);
+        RunFrames(1);
+        BringAdsUp();
+    }
+
+    static AdsManager& Ads() { return *AdsManager::In; }
+    // The defaults the scene gives the ad units.
+    static const GameSettings& Units() {
+        static const GameSettings defaults;
+        return defaults;
+    }
+
+    std::unique_ptr<ScriptedMediation> mediation;
+    std::unique_ptr<ScriptedDirect> direct;
+    std::unique_ptr<ScriptedConsent> consent;
+};
