@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/AutoPlayer.h"
@@ -19,6 +20,7 @@
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
+#include "monetisation/AdsManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/Log.h"
 #include "platform/ManualClock.h"
@@ -68,6 +70,9 @@ struct Snapshot {
     double wallSeconds = 0;
     int tutorialStep = 0;
     int upgradesBought = 0;  // levels bought over all upgrades
+    double coinsEarned = 0;
+    int adsShown = 0;
+    int rewardedWatched = 0;
 };
 
 int LevelsBought() {
@@ -91,8 +96,13 @@ Snapshot Take(Scene& scene, double wallSeconds) {
                       gm.amountBoxesStore,     gm.offlineEarningsOneSecond, wallSeconds};
     snapshot.tutorialStep = static_cast<int>(Tutorial::T->currentStep);
     snapshot.upgradesBought = LevelsBought();
+    snapshot.coinsEarned = gm.statistics.coinsEarned;
+    snapshot.adsShown = AdsManager::In->statistics.adsShown;
+    snapshot.rewardedWatched = AdsManager::In->statistics.rewardedWatched;
     return snapshot;
 }
+
+using Json = nlohmann::ordered_json;
 
 // Numbers in their shortest round-trip form; JSON has no infinity, so those become null.
 std::string Number(double value) {
@@ -104,27 +114,66 @@ std::string Number(double value) {
     return {buffer, result.ptr};
 }
 
-// Game seconds to the hundredth, which is all a reader of the summary needs.
-std::string Moments(const std::vector<double>& seconds) {
-    std::string list = "[";
-    for (const double t : seconds) {
-        list += (list.size() > 1 ? "," : "") + Number(std::round(t * 100) / 100);
+// The summary's one line: the JSON with every number written as Number writes it, as it always was, where
+// nlohmann's own writer would pick other digits for some doubles.
+void WriteLine(const Json& value, std::string& out) {
+    if (value.is_object()) {
+        out += '{';
+        for (auto field = value.begin(); field != value.end(); ++field) {
+            out += (field == value.begin() ? "" : ",") + Json(field.key()).dump() + ":";
+            WriteLine(field.value(), out);
+        }
+        out += '}';
+    } else if (value.is_array()) {
+        out += '[';
+        for (auto item = value.begin(); item != value.end(); ++item) {
+            out += item == value.begin() ? "" : ",";
+            WriteLine(*item, out);
+        }
+        out += ']';
+    } else if (value.is_number_float()) {
+        out += Number(value.get<double>());
+    } else {
+        out += value.dump();
     }
-    return list + "]";
 }
 
-std::string Json(const Snapshot& s, const Offer& offer, const RunHistory& history) {
-    return "{\"seconds\":" + Number(s.seconds) + ",\"frames\":" + std::to_string(s.frames) +
-           ",\"coins\":" + Number(s.coins) + ",\"level\":" + std::to_string(s.level) + ",\"exp\":" + Number(s.exp) +
-           ",\"openFloors\":" + std::to_string(s.openFloors) + ",\"boxesMade\":" + std::to_string(s.boxesMade) +
-           ",\"boxesStored\":" + std::to_string(s.boxesStored) + ",\"trucks\":" + std::to_string(s.trucks) +
-           ",\"storeBoxes\":" + Number(s.storeBoxes) + ",\"rate\":" + Number(s.rate) +
-           ",\"offlineFree\":" + Number(offer.free) + ",\"offlineVideo\":" + Number(offer.video) +
-           ",\"tutorialStep\":" + std::to_string(s.tutorialStep) +
-           ",\"upgradesBought\":" + std::to_string(s.upgradesBought) +
-           ",\"floorOpenedAt\":" + Moments(history.FloorOpenedAt()) +
-           ",\"levelReachedAt\":" + Moments(history.LevelReachedAt()) + ",\"wallSeconds\":" + Number(s.wallSeconds) +
-           "}";
+// Game seconds to the hundredth, which is all a reader of the summary needs.
+Json Moments(const std::vector<double>& seconds) {
+    Json list = Json::array();
+    for (const double t : seconds) {
+        list.push_back(std::round(t * 100) / 100);
+    }
+    return list;
+}
+
+std::string Summary(const Snapshot& s, const Offer& offer, const RunHistory& history) {
+    const Json summary = {
+        {"seconds", s.seconds},
+        {"frames", s.frames},
+        {"coins", s.coins},
+        {"level", s.level},
+        {"exp", s.exp},
+        {"openFloors", s.openFloors},
+        {"boxesMade", s.boxesMade},
+        {"boxesStored", s.boxesStored},
+        {"trucks", s.trucks},
+        {"storeBoxes", s.storeBoxes},
+        {"rate", s.rate},
+        {"offlineFree", offer.free},
+        {"offlineVideo", offer.video},
+        {"tutorialStep", s.tutorialStep},
+        {"upgradesBought", s.upgradesBought},
+        {"floorOpenedAt", Moments(history.FloorOpenedAt())},
+        {"levelReachedAt", Moments(history.LevelReachedAt())},
+        {"coinsEarned", s.coinsEarned},
+        {"adsShown", s.adsShown},
+        {"rewardedWatched", s.rewardedWatched},
+        {"wallSeconds", s.wallSeconds},
+    };
+    std::string line;
+    WriteLine(summary, line);
+    return line;
 }
 
 constexpr const char* csvHeader =
@@ -264,7 +313,7 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
         const std::string by = options.autoplay ? "Cratewick autoplay" : "Cratewick";
         SvgPlot::Write(history, by + ", seed " + std::to_string(options.seed), plot);
     }
-    out << Json(Take(scene, wallSeconds()), offer, history) << std::endl;
+    out << Summary(Take(scene, wallSeconds()), offer, history) << std::endl;
     if (savedGame && savedGame->PendingChangeCount() > 0) {
         err << "simulate: the saved game could not be written to " << savedGame->File().string()
             << " (the log says why); the run's last changes are lost\n";

@@ -23,6 +23,7 @@ struct ProductionStatistics {
     std::int64_t trucks = 0;
     std::int64_t boostersUsed = 0;    // boosters activated from ready
     std::int64_t carriersTapped = 0;  // bonus carriers caught in flight
+    double coinsEarned = 0;           // everything paid into the wallet
 };
 
 // Starts the game and holds the building's shared state: the store, the wallet, the open floors,

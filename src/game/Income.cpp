@@ -8,7 +8,11 @@
 #include "ui/UIUpdateBehavior.h"
 
 void Income::ChangeCoins(double amount) {
-    GameManager::GM->coins += amount;
+    GameManager& gm = *GameManager::GM;
+    gm.coins += amount;
+    if (amount > 0) {
+        gm.statistics.coinsEarned += amount;
+    }
     OutputProcessing();
     SaveManager::SM->Save();
 }

@@ -45,6 +45,8 @@ TEST(SimulateCommandTest, TenMinutesOfANewGameShipEveryBoxTheFloorMakes) {
     EXPECT_LE(perBox, 52.5);
     EXPECT_EQ(perBox * shipped, Field(json, "coins"));
     EXPECT_EQ(Field(json, "exp"), Field(json, "coins"));
+    EXPECT_EQ(Field(json, "coinsEarned"), Field(json, "coins")) << "a watched game spends nothing";
+    EXPECT_EQ(Field(json, "adsShown"), 0);
     EXPECT_EQ(Field(json, "openFloors"), 1);
     EXPECT_GT(Field(json, "rate"), 0);
 }
