@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "boosters/Timer.h"
+#include "boosters/UISpeedBoostBank.h"
 #include "floor/FloorsManager.h"
 #include "game/GameManager.h"
 #include "monetisation/AdsManager.h"
@@ -23,10 +24,11 @@ struct Purpose {
     std::string_view name;
     VideoType type;
 };
-constexpr std::array<Purpose, 4> purposes{{{"OfflineEarnings", VideoType::OfflineEarnings},
+constexpr std::array<Purpose, 5> purposes{{{"OfflineEarnings", VideoType::OfflineEarnings},
                                            {"LevelUp", VideoType::LevelUp},
                                            {"UnlockFloor", VideoType::UnlockFloor},
-                                           {"ReloadBoosters", VideoType::ReloadBoosters}}};
+                                           {"ReloadBoosters", VideoType::ReloadBoosters},
+                                           {"SpeedBoostBank", VideoType::SpeedBoostBank}}};
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -103,6 +105,11 @@ void AdsManager::OnRewardedVideoWatched() {
         case VideoType::ReloadBoosters:
             if (selectedBooster) {
                 selectedBooster->OnClick_Activate();
+            }
+            break;
+        case VideoType::SpeedBoostBank:
+            if (UISpeedBoostBank::In) {
+                UISpeedBoostBank::In->OnVideoWatched();
             }
             break;
     }

@@ -59,6 +59,16 @@ protected:
         BringAdsUp();
     }
 
+    // Taps the object's centre once nothing lies over it there: a carrier flying past is let go by first.
+    void TapOnceReachable(const SceneObject& target) {
+        const auto centre = [&target] {
+            const Vec3 at = target.WorldPosition();
+            return Vec2{at.x, at.y};
+        };
+        ASSERT_TRUE(RunUntil([&] { return pointer->HitTest(centre()) == &target; }, 20)) << target.Name();
+        pointer->TapObject(target);
+    }
+
     static AdsManager& Ads() { return *AdsManager::In; }
     // The defaults the scene gives the ad units.
     static const GameSettings& Units() {

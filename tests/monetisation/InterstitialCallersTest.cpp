@@ -77,7 +77,7 @@ TEST_F(InterstitialCallersTest, AFloorBoughtWithCoinsWhileThreeAreOpenAsksForOne
         SceneObject& button = *cover.FindChild(c.byVideo ? "VideoButton" : "BuyButton");
         // Scrolled to the middle of the screen, as a player drags the building.
         Find("BuildingView").GetComponent<ScrollView>()->ScrollBy(button.WorldPosition().y / 0.01f);
-        pointer->TapObject(button);
+        TapOnceReachable(button);
         if (c.byVideo) {
             direct->LastRewarded().EarnReward();
             direct->LastRewarded().Close();
@@ -112,7 +112,8 @@ TEST_F(InterstitialCallersTest, ClosingTheUpgradePanelAsksForOneInTenTimesOnceTh
         TakeTheWelcomeBack();
         for (int close = 0; close < 200; ++close) {
             KeepAnInterstitialReady();
-            Tap(Machine(0).Object().Name());
+            TapOnceReachable(Machine(0).Object());
+            ASSERT_TRUE(Find("PanelUpdateFloor").ActiveSelf());
             TapIn("PanelUpdateFloor", "Close");
             RunSeconds(0.15);
         }
