@@ -11,6 +11,12 @@
 
 #include "platform/Log.h"
 
+#if defined(CRATEWICK_X11)
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
 namespace {
 
 // Of the display's height, what the window takes at first, leaving room for the desktop's bars.
@@ -34,6 +40,37 @@ bool DrawsOpenGlInSoftware(SDL_Renderer* renderer) {
     const std::string_view text(reinterpret_cast<const char*>(name));
     return text.find("llvmpipe") != std::string_view::npos || text.find("softpipe") != std::string_view::npos ||
            text.find("Software Rasterizer") != std::string_view::npos;
+}
+
+// Whether something manages the windows and can make one full screen. A bare X server has nothing of
+// the kind: a window manager announces itself on the root window.
+bool WindowManagerRuns(SDL_Window* window) {
+#if defined(CRATEWICK_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+        return true;
+    }
+    ::Display* display = info.info.x11.display;
+    const Atom announcement = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (announcement == None) {
+        return false;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), announcement, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &remaining, &data);
+    if (data) {
+        XFree(data);
+    }
+    return status == Success && type == XA_WINDOW && count == 1;
+#else
+    (void)window;
+    return true;
+#endif
 }
 
 }  // namespace
@@ -123,8 +160,37 @@ bool GameWindow::Minimised() const {
 }
 
 void GameWindow::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (coversDisplay) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+        SDL_SetWindowPosition(window, windowedX, windowedY);
+        coversDisplay = false;
+        return;
+    }
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        SDL_SetWindowFullscreen(window, 0);
+        return;
+    }
+    if (WindowManagerRuns(window)) {
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) {
+        Log::Warning(std::string("No full screen: ") + SDL_GetError());
+        return;
+    }
+    SDL_GetWindowPosition(window, &windowedX, &windowedY);
+    SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_RaiseWindow(window);
+    coversDisplay = true;
+}
+
+bool GameWindow::Fullscreen() const {
+    return coversDisplay || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 GameWindow::Frame GameWindow::ReadFrame() const {

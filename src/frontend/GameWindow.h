@@ -39,7 +39,11 @@ public:
     // Where a point in window coordinates (as mouse events give them) falls in the drawn pixels.
     Vec2 WindowPointToPixel(float x, float y) const;
     bool Minimised() const;
+    // Full screen, or back to the window as it was. Without a window manager to do it (a bare X
+    // server), the window itself is made to cover the display: the system's full screen would change
+    // only what SDL believes the window's size to be.
     void ToggleFullscreen();
+    bool Fullscreen() const;
 
     // Reads what has been drawn since the last present.
     Frame ReadFrame() const;
@@ -51,4 +55,10 @@ private:
 
     SDL_Window* window;
     SDL_Renderer* renderer;
+    // While the window covers the display by itself: where it stood before, to go back there.
+    bool coversDisplay = false;
+    int windowedX = 0;
+    int windowedY = 0;
+    int windowedWidth = 0;
+    int windowedHeight = 0;
 };

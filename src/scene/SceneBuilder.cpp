@@ -58,6 +58,8 @@ void SceneBuilder::Build() {
     canvas = &scene.CreateObject("Canvas");
     canvas->size = {canvasWidth, canvasHeight};
     canvas->localScale = {worldUnitsPerCanvasUnit, worldUnitsPerCanvasUnit, 1};
+    // Nothing shows past the screen's edges: a cloud drifting off it leaves no trace in the window's bands.
+    canvas->AddComponent<ClipRect>();
     AddImage(*canvas, "Sky");
     BuildClouds(*canvas);
 

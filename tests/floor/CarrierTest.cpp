@@ -70,6 +70,12 @@ TEST_F(CarrierTest, ATapInFlightPaysTenSecondsOfTheRateThroughTheRewardPanel) {
         ASSERT_TRUE(RunUntil([&] { return Flying(drone); }, 10));
         Gm().offlineEarningsOneSecond = rate;
         RunFrames(20);
+        // It may come from beyond the screen's edge, where it can be neither seen nor tapped.
+        const auto onScreen = [&] {
+            const Vec3 centre = drone.WorldPosition();
+            return Find("Canvas").ContainsWorldPoint({centre.x, centre.y});
+        };
+        ASSERT_TRUE(RunUntil(onScreen, 6));
         pointer->TapObject(drone);
         EXPECT_FALSE(drone.ActiveSelf()) << "caught";
         ASSERT_TRUE(Find("PanelReward").ActiveSelf());
