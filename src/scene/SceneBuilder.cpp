@@ -215,6 +215,7 @@ void SceneBuilder::BuildSound() {
     auto& musicSource = music.AddComponent<AudioSource>();
     musicSource.clip = scene.AudioClips().Add({"Music"});
     musicSource.loop = true;
+    musicSource.SetVolume(SoundManager::musicOnVolume);
 }
 
 void BuildGameScene(Scene& scene) {

@@ -28,6 +28,8 @@ enum class Sounds {
 class SoundManager : public Component {
 public:
     static inline SoundManager* Instance = nullptr;
+    // The music's level while it is switched on; the cues play at full level.
+    static constexpr float musicOnVolume = 0.6f;
     static constexpr std::array<std::string_view, 12> cueNames{
         "OpenPanel", "ClosePanel", "ButtonClick", "OnLevelUp", "NotEnough", "BoosterActivated",
         "OnUpgrade", "OnFloorUnlocked", "OnGotMoneyFromTruck", "RateMePanelAppear", "GetCoinsReward", "OnVideoWatched"};

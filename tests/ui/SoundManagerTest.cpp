@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/AudioSource.h"
 #include "scene/GameFixture.h"
 #include "ui/SoundManager.h"
 
@@ -41,6 +42,18 @@ TEST_F(SoundManagerTest, PlaysByNameInAnyLetterCase) {
             EXPECT_TRUE(audio.Played().empty()) << c.name;
         }
     }
+}
+
+// The music plays under the cues, at its switched-on level.
+TEST_F(SoundManagerTest, TheMusicLoopsAtItsOnLevelAndTheCuesAtFullLevel) {
+    AudioSource& music = *Find("Music").GetComponent<AudioSource>();
+    music.Play();
+    SoundManager::Instance->PlaySound(Sounds::OnLevelUp);
+    ASSERT_EQ(audio.Played().size(), 2u);
+    EXPECT_EQ(audio.Played()[0].clip->name, "Music");
+    EXPECT_TRUE(audio.Played()[0].loop);
+    EXPECT_FLOAT_EQ(audio.Played()[0].volume, 0.6f);
+    EXPECT_FLOAT_EQ(audio.Played()[1].volume, 1);
 }
 
 TEST_F(SoundManagerTest, TwoCuesInOneFrameBothPlay) {
