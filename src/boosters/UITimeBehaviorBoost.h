@@ -32,13 +32,14 @@ public:
     // "4h:0m:0s".
     static std::string TimeText(int seconds);
     bool IsSetUp() const { return setUp; }
+    // Whole seconds since shownAt, as the last frame saw them.
+    long long ElapsedSeconds() const;
 
 protected:
     void OnFirstActive() override;
     void OnFrame() override;
 
 private:
-    long long ElapsedSeconds() const;
     void RefreshElapsed();
     // A bank that has run dry owes nothing: it starts again from empty.
     void NeverBelowEmpty();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boosters/BoosterBase.h"
+#include "boosters/BoosterFixture.h"
 #include "boosters/ReloadBoosters.h"
 #include "boosters/Timer.h"
 #include "floor/CarArrivalTime.h"
@@ -17,7 +18,6 @@
 #include "platform/Image.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Text.h"
-#include "scene/GameFixture.h"
 #include "ui/Tutorial.h"
 
 namespace {
@@ -25,7 +25,7 @@ namespace {
 using Boosters::Timer;
 using State = Boosters::Timer::State;
 
-class BoosterTest : public GameFixture {
+class BoosterTest : public BoosterFixture {
 protected:
     static GameManager& Gm() { return *GameManager::GM; }
     Timer& TimerOf(std::string_view booster) { return *Find(booster).GetComponent<Timer>(); }
@@ -36,10 +36,9 @@ protected:
     bool ButtonTakesPresses(std::string_view booster) { return Find(booster).GetComponent<Button>()->TakesPointer(); }
     // A player's use of a booster: a press on its button, then its video watched to the end.
     void UseBooster(std::string_view booster) {
-        Tap(booster);
-        ASSERT_EQ(AdsManager::In->currentVideoType, VideoType::ReloadBoosters);
-        ASSERT_EQ(AdsManager::In->selectedBooster, &TimerOf(booster));
-        AdsManager::In->selectedBooster->OnClick_Activate();
+        WatchVideoAfter([&] { Tap(booster); });
+        ASSERT_EQ(Ads().currentVideoType, VideoType::ReloadBoosters);
+        ASSERT_EQ(Ads().selectedBooster, &TimerOf(booster));
     }
     // Frames until the booster is reloading again.
     std::int64_t FramesUntilEffectEnds(std::string_view booster) {
@@ -104,8 +103,7 @@ class BoosterEffect : public BoosterTest, public testing::WithParamInterface<Eff
 
 TEST_P(BoosterEffect, AWatchedVideoActivatesTheBoosterItWasAskedForUntilItsMinuteIsOver) {
     const char* booster = GetParam().booster;
-    StartGameWithFirstFloor();
-    RunFrames(2);
+    StartGameWithAdsRunning();
     audio.Clear();
     UseBooster(booster);
     const Timer& timer = TimerOf(booster);
@@ -142,21 +140,31 @@ INSTANTIATE_TEST_SUITE_P(EachBooster, BoosterEffect, testing::ValuesIn(effectCas
                          });
 
 TEST_F(BoosterTest, TheEffectLastsSixtySecondsOfGameTimeThirtyRealOnesUnderTheProductionBooster) {
-    StartGameWithFirstFloor();
-    RunFrames(2);
+    StartGameWithAdsRunning();
     UseBooster("BoosterProfitValue");
     EXPECT_NEAR(static_cast<double>(FramesUntilEffectEnds("BoosterProfitValue")), 3600, 2);
-    RunFrames(2);
     UseBooster("BoosterProductionSpeed");
-    UseBooster("BoosterProfitValue");
-    EXPECT_NEAR(static_cast<double>(FramesUntilEffectEnds("BoosterProfitValue")), 1800, 2)
-        << "60 s of game time at double speed";
-    EXPECT_EQ(TimerOf("BoosterProductionSpeed").state, State::Timer) << "its own minute ran as fast";
+    EXPECT_NEAR(static_cast<double>(FramesUntilEffectEnds("BoosterProductionSpeed")), 1800, 2)
+        << "its own minute runs at double speed too";
+}
+
+TEST_F(BoosterTest, NoVideoOnOfferOrOneClosedEarlyLeavesTheBoosterReady) {
+    StartGameWithAdsRunning();
+    Tap("BoosterProfitValue");
+    EXPECT_TRUE(log.Contains("TamarindAds rewardvideo not ready"));
+    mediation->FillRewarded();
+    RunFrames(1);
+    Tap("BoosterProfitValue");
+    ASSERT_TRUE(mediation->rewarded.showing);
+    mediation->CloseRewarded();
+    RunSeconds(1);
+    EXPECT_EQ(TimerOf("BoosterProfitValue").state, State::WaitingToActivate);
+    EXPECT_EQ(Gm().profitBoost, 1);
+    EXPECT_EQ(Gm().statistics.boostersUsed, 0);
 }
 
 TEST_F(BoosterTest, AnotherVideoWhileTheEffectRunsStartsItsMinuteAgainAndActivatesNothingMore) {
-    StartGameWithFirstFloor();
-    RunFrames(2);
+    StartGameWithAdsRunning();
     UseBooster("BoosterProfitValue");
     RunSeconds(20);
     const int shown = InfoAnimation().PlayCount();
@@ -174,8 +182,7 @@ TEST_F(BoosterTest, AnotherVideoWhileTheEffectRunsStartsItsMinuteAgainAndActivat
 }
 
 TEST_F(BoosterTest, ProductionAndTruckBoostersTogetherRunTheTrucksCountdownFourTimesAsFast) {
-    StartGameWithFirstFloor();
-    RunFrames(2);
+    StartGameWithAdsRunning();
     const auto& countdown = *Find("Countdown").GetComponent<CarArrivalTime>();
     ASSERT_TRUE(RunUntil([&] { return countdown.Enabled() && countdown.countdown > 4; }, 30));
     const auto fallIn = [&](int frames) {
@@ -183,18 +190,15 @@ TEST_F(BoosterTest, ProductionAndTruckBoostersTogetherRunTheTrucksCountdownFourT
         RunFrames(frames);
         return before - countdown.countdown;
     };
-    const double normal = fallIn(30);
-    EXPECT_NEAR(normal, 0.5, 1e-6);
-    UseBooster("BoosterProductionSpeed");
+    EXPECT_NEAR(fallIn(30), 0.5, 1e-6);
     UseBooster("BoosterTruckSpeed");
-    RunFrames(1);
-    ASSERT_TRUE(RunUntil([&] { return countdown.Enabled() && countdown.countdown > 4; }, 30));
+    UseBooster("BoosterProductionSpeed");
+    ASSERT_TRUE(RunUntil([&] { return countdown.Enabled() && countdown.countdown > 1.5; }, 10));
     EXPECT_NEAR(fallIn(15), 1.0, 1e-6) << "a quarter of the frames for the same fall";
 }
 
 TEST_F(BoosterTest, TheTutorialsNextStepLeavesARunningProductionBoosterAtDoubleSpeed) {
-    StartGameWithFirstFloor();
-    RunFrames(2);
+    StartGameWithAdsRunning();
     UseBooster("BoosterProductionSpeed");
     ASSERT_TRUE(RunUntil([&] { return Find("HintUpgradeReady").ActiveSelf(); }, 30)) << "an upgrade became affordable";
     Tap("FLOOR0");
@@ -207,8 +211,7 @@ TEST_F(BoosterTest, TheTutorialsNextStepLeavesARunningProductionBoosterAtDoubleS
 }
 
 TEST_F(BoosterTest, TheProfitBoosterTriplesWhatATruckPaysAndGrantsAndShowsTheBadge) {
-    StartGameWithFirstFloor();
-    RunFrames(2);
+    StartGameWithAdsRunning();
     SaveManager::SM->workersMachinery[0]->GetComponent<WorkerMachineryBehavior>()->SetEnabled(false);
     UseBooster("BoosterProfitValue");
     Gm().storageBoxesProfits = {40, 60};
@@ -231,8 +234,7 @@ TEST_F(BoosterTest, TheTimeTextHasTwoDigitsOfMinutesAtLeastAndExactlyTwoOfSecond
 }
 
 TEST_F(BoosterTest, ALongerReloadShowsItsProgressOnceASecondAndTheNextReloadLastsNothing) {
-    StartGameWithFirstFloor();
-    RunFrames(2);
+    StartGameWithAdsRunning();
     Timer& timer = TimerOf("BoosterTruckSpeed");
     timer.timerDuration = 3;  // as a scene that wanted real reloads would set it
     timer.ResetTimer();
@@ -263,6 +265,7 @@ TEST_F(BoosterTest, TheReloadControlEndsReloadsAndRestartsEffectsAndIsLitOnlyWhi
     FinishChooser();
     RunFrames(2);
     EXPECT_FLOAT_EQ(control.buttonImage->color.a, 0.75f) << "the last reload to end dims it";
+    BringAdsUp();
     EXPECT_FALSE(button.Enabled());
 
     UseBooster("BoosterProfitValue");

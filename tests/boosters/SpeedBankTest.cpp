@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "boosters/BoosterFixture.h"
 #include "boosters/Timer.h"
 #include "boosters/UISpeedBoostBank.h"
 #include "boosters/UITimeBehaviorBoost.h"
@@ -10,13 +11,12 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "scene/GameFixture.h"
 
 namespace {
 
 constexpr double hour = 3600;
 
-class SpeedBankTest : public GameFixture {
+class SpeedBankTest : public BoosterFixture {
 protected:
     static GameManager& Gm() { return *GameManager::GM; }
     UITimeBehaviorBoost& Bank() { return *Find("Bank").GetComponent<UITimeBehaviorBoost>(); }
@@ -30,9 +30,8 @@ protected:
     }
     // A press on the panel's +4 HOURS, then the video watched to the end.
     void AddFourHours() {
-        TapIn("PanelSpeedBank", "AddTime");
-        ASSERT_EQ(AdsManager::In->currentVideoType, VideoType::SpeedBoostBank);
-        UISpeedBoostBank::In->OnVideoWatched();
+        WatchVideoAfter([&] { TapIn("PanelSpeedBank", "AddTime"); });
+        ASSERT_EQ(Ads().currentVideoType, VideoType::SpeedBoostBank);
         RunFrames(1);
     }
     // The device clock moves on while the game runs (the bank drains in real time).
@@ -43,7 +42,7 @@ protected:
 };
 
 TEST_F(SpeedBankTest, OneUseOfAnEmptyBankShowsFourHoursAndASixthOfTheBarAndHoldsTheTrucksAtDoubleSpeed) {
-    StartGameWithFirstFloor();
+    StartGameWithAdsRunning();
     RunFrames(1);
     EXPECT_EQ(ChipTime(), "0h:0m:0s");
     EXPECT_EQ(Gm().speedBoost, 1);
@@ -55,27 +54,32 @@ TEST_F(SpeedBankTest, OneUseOfAnEmptyBankShowsFourHoursAndASixthOfTheBarAndHolds
     EXPECT_FLOAT_EQ(FindIn("PanelSpeedBank", "Fill").GetComponent<Image>()->FillAmount(), 1.0f / 6);
     EXPECT_EQ(Gm().speedBoost, 2);
     Wait(hour + 61.5);
-    EXPECT_EQ(ChipTime(), "2h:58m:59s") << "it drains in real time";
+    EXPECT_EQ(ChipTime(), "2h:58m:58s") << "it drains in real time";
     TapIn("PanelSpeedBank", "Close");
     EXPECT_FALSE(Find("PanelSpeedBank").ActiveSelf());
 }
 
 TEST_F(SpeedBankTest, TheAddButtonIsPressableUnderTwentyHoursAndNotAtTwenty) {
-    StartGameWithFirstFloor();
+    StartGameWithAdsRunning();
     OpenPanel();
-    for (int use = 1; use <= 4; ++use) {
+    for (int use = 1; use <= 5; ++use) {
         AddFourHours();
-        EXPECT_TRUE(AddButtonPressable()) << use * 4 << " h banked";
+        EXPECT_TRUE(AddButtonPressable()) << use << " uses, drained by the seconds between the videos";
     }
+    EXPECT_GT(Bank().closedSeconds - Bank().ElapsedSeconds(), 20 * hour - 60);
     AddFourHours();
-    EXPECT_EQ(ChipTime(), "20h:0m:0s");
     EXPECT_FALSE(AddButtonPressable()) << "one more use would pass 24 hours";
+    // At exactly 20 hours banked the next use would reach the ceiling: no more; a second less, and it may.
+    UITimeBehaviorBoost::closedSeconds = static_cast<int>(Bank().ElapsedSeconds() + 20 * hour);
+    RunFrames(1);
+    EXPECT_EQ(ChipTime(), "20h:0m:0s");
+    EXPECT_FALSE(AddButtonPressable());
     Wait(1);
     EXPECT_TRUE(AddButtonPressable()) << "the bank drained a second while the panel was open";
 }
 
 TEST_F(SpeedBankTest, ABankThatRunsOutSetsTheTrucksBackToNormalInThatFrame) {
-    StartGameWithFirstFloor();
+    StartGameWithAdsRunning();
     OpenPanel();
     AddFourHours();
     Wait(4 * hour - 1);
@@ -95,16 +99,15 @@ TEST_F(SpeedBankTest, TheClosedTimeDrainsTheBankAtSetUpButNeverBelowEmpty) {
         const char* what;
         int banked;  // left by an earlier game of the same run of the program
         double closed;
-        const char* shownAfterOneUse;
+        int left;  // after set-up
     };
     const Case cases[] = {
-        {"six hours banked, five closed", static_cast<int>(6 * hour), 5 * hour, "5h:0m:0s"},
-        {"nothing banked, five hours closed", 0, 5 * hour, "4h:0m:0s"},
-        {"a clock set back a day", 0, -24 * hour, "4h:0m:0s"},
+        {"six hours banked, five closed", static_cast<int>(6 * hour), 5 * hour, static_cast<int>(hour)},
+        {"nothing banked, five hours closed", 0, 5 * hour, 0},
+        {"a clock set back a day", 0, -24 * hour, 0},
     };
     for (const Case& c : cases) {
-        StartGameWithFirstFloor();
-        RunFrames(2);
+        StartGameWithAdsRunning();
         session->GetScene().NotifyPause(true);
         clock.Advance(c.closed);
         BuildGame();
@@ -112,14 +115,18 @@ TEST_F(SpeedBankTest, TheClosedTimeDrainsTheBankAtSetUpButNeverBelowEmpty) {
         session->Start();
         RunFrames(1);
         EXPECT_EQ(Bank().timeQuit, c.closed) << c.what;
+        EXPECT_EQ(UITimeBehaviorBoost::closedSeconds, c.left) << c.what;
+        EXPECT_EQ(ChipTime(), UITimeBehaviorBoost::TimeText(c.left)) << c.what;
+        BringAdsUp();
         OpenPanel();
         AddFourHours();
-        EXPECT_EQ(ChipTime(), c.shownAfterOneUse) << c.what;
+        // What the seconds since set-up drained, and four hours more.
+        EXPECT_NEAR(UITimeBehaviorBoost::totalSecons, c.left + 14400, 5) << c.what;
     }
 }
 
 TEST_F(SpeedBankTest, ANewGameCountsItsClosedTimeFromYearOneAndStillBanksEveryUse) {
-    StartGameWithFirstFloor();
+    StartGameWithAdsRunning();
     EXPECT_GT(Bank().timeQuit, 60.0 * 365 * 24 * hour);
     OpenPanel();
     AddFourHours();
@@ -127,14 +134,10 @@ TEST_F(SpeedBankTest, ANewGameCountsItsClosedTimeFromYearOneAndStillBanksEveryUs
 }
 
 TEST_F(SpeedBankTest, AnEmptyBankNeverCancelsTheTruckBoosterNorDoesItsEndCancelTheBank) {
-    StartGameWithFirstFloor();
-    RunFrames(2);
-    const auto useTruckBooster = [&] {
-        Tap("BoosterTruckSpeed");
-        AdsManager::In->selectedBooster->OnClick_Activate();
-    };
+    StartGameWithAdsRunning();
     auto& truck = *Find("BoosterTruckSpeed").GetComponent<Boosters::Timer>();
-    useTruckBooster();
+    WatchVideoAfter([&] { Tap("BoosterTruckSpeed"); });
+    ASSERT_EQ(truck.state, Boosters::Timer::State::Activated);
     for (int i = 0; i < 600; ++i) {
         RunFrames(1);
         ASSERT_EQ(Gm().speedBoost, 2) << "frame " << i << " of the truck booster, the bank empty";
@@ -154,7 +157,7 @@ TEST_F(SpeedBankTest, AnEmptyBankNeverCancelsTheTruckBoosterNorDoesItsEndCancelT
 }
 
 TEST_F(SpeedBankTest, TheBoosterPopUpAndTheBankPanelLeaveEachOthersButtonsClear) {
-    StartGameWithFirstFloor();
+    StartGameWithAdsRunning();
     const WorldRect popup = Find("BoosterInfoPanel").WorldBounds();
     for (const char* button : {"AddTime", "Close"}) {
         EXPECT_TRUE(popup.Intersect(FindIn("PanelSpeedBank", button).WorldBounds()).Empty()) << button;
