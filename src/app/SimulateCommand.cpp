@@ -73,6 +73,11 @@ struct Snapshot {
     double coinsEarned = 0;
     int adsShown = 0;
     int rewardedWatched = 0;
+    std::int64_t boostersUsed = 0;
+    std::int64_t carriersTapped = 0;
+    double timeScale = 1;  // the boosters' multipliers at this moment
+    float profitBoost = 1;
+    float speedBoost = 1;
 };
 
 int LevelsBought() {
@@ -99,6 +104,11 @@ Snapshot Take(Scene& scene, double wallSeconds) {
     snapshot.coinsEarned = gm.statistics.coinsEarned;
     snapshot.adsShown = AdsManager::In->statistics.adsShown;
     snapshot.rewardedWatched = AdsManager::In->statistics.rewardedWatched;
+    snapshot.boostersUsed = gm.statistics.boostersUsed;
+    snapshot.carriersTapped = gm.statistics.carriersTapped;
+    snapshot.timeScale = scene.Time().timeScale;
+    snapshot.profitBoost = gm.profitBoost;
+    snapshot.speedBoost = gm.speedBoost;
     return snapshot;
 }
 
@@ -169,6 +179,8 @@ std::string Summary(const Snapshot& s, const Offer& offer, const RunHistory& his
         {"coinsEarned", s.coinsEarned},
         {"adsShown", s.adsShown},
         {"rewardedWatched", s.rewardedWatched},
+        {"boostersUsed", s.boostersUsed},
+        {"carriersTapped", s.carriersTapped},
         {"wallSeconds", s.wallSeconds},
     };
     std::string line;
@@ -177,13 +189,15 @@ std::string Summary(const Snapshot& s, const Offer& offer, const RunHistory& his
 }
 
 constexpr const char* csvHeader =
-    "seconds,frames,coins,level,exp,openFloors,boxesMade,boxesStored,trucks,storeBoxes,rate,wallSeconds\n";
+    "seconds,frames,coins,level,exp,openFloors,boxesMade,boxesStored,trucks,storeBoxes,rate,timeScale,profitBoost,"
+    "speedBoost,wallSeconds\n";
 
 std::string CsvRow(const Snapshot& s) {
     return Number(s.seconds) + "," + std::to_string(s.frames) + "," + Number(s.coins) + "," + std::to_string(s.level) +
            "," + Number(s.exp) + "," + std::to_string(s.openFloors) + "," + std::to_string(s.boxesMade) + "," +
            std::to_string(s.boxesStored) + "," + std::to_string(s.trucks) + "," + Number(s.storeBoxes) + "," +
-           Number(s.rate) + "," + Number(s.wallSeconds) + "\n";
+           Number(s.rate) + "," + Number(s.timeScale) + "," + Number(s.profitBoost) + "," + Number(s.speedBoost) + "," +
+           Number(s.wallSeconds) + "\n";
 }
 
 // The offer the return check just made, if it made one.

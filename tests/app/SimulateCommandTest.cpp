@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -49,6 +50,30 @@ TEST(SimulateCommandTest, TenMinutesOfANewGameShipEveryBoxTheFloorMakes) {
     EXPECT_EQ(Field(json, "adsShown"), 0);
     EXPECT_EQ(Field(json, "openFloors"), 1);
     EXPECT_GT(Field(json, "rate"), 0);
+}
+
+TEST(SimulateCommandTest, ThePlayerBotsCarriersAreCountedAndTheCsvShowsTheBoostersMultipliers) {
+    const TemporaryDirectory folder;
+    SimulateOptions options;
+    options.seconds = 200;
+    options.autoplay = true;
+    options.csvFile = folder.Path() / "run.csv";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunSimulateCommand(options, out, err), 0) << err.str();
+    EXPECT_GE(Field(out.str(), "carriersTapped"), 1) << "the winged box comes at 180 s";
+    EXPECT_EQ(Field(out.str(), "boostersUsed"), 0) << "no video without ads";
+    std::ifstream csv(*options.csvFile);
+    std::string header;
+    std::getline(csv, header);
+    EXPECT_NE(header.find(",rate,timeScale,profitBoost,speedBoost,wallSeconds"), std::string::npos) << header;
+    std::string row;
+    int rows = 0;
+    while (std::getline(csv, row)) {
+        ++rows;
+        EXPECT_NE(row.find(",1,1,1,"), std::string::npos) << "normal speed and profit: " << row;
+    }
+    EXPECT_EQ(rows, 200);
 }
 
 TEST(SimulateCommandTest, RefusesTimesBeyondWhatAFrameCountHolds) {
