@@ -12,24 +12,17 @@ Scene& Component::GetScene() const {
     return owner->GetScene();
 }
 
-const FrameTime& Component::Time() const {
-    return GetScene().Time();
-}
-
 void Component::SetEnabled(bool value) {
     if (enabled == value) {
         return;
     }
     enabled = value;
+    GetScene().RefreshHookLists(*this);
     if (value) {
         GetScene().ActivateComponent(*this);
     } else {
         GetScene().DeactivateComponent(*this);
     }
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return enabled && !destroyed && owner->ActiveInHierarchy();
 }
 
 void Component::StartTask(Task task) {
@@ -41,12 +34,15 @@ void Component::StopAllTasks() {
 }
 
 void Component::RegisterCall(std::string name, std::function<void()> call) {
+    if (!namedCalls) {
+        namedCalls = std::make_unique<NamedCalls>();
+    }
     const auto known =
-        std::find_if(namedCalls.begin(), namedCalls.end(), [&](const auto& entry) { return entry.first == name; });
-    if (known != namedCalls.end()) {
+        std::find_if(namedCalls->begin(), namedCalls->end(), [&](const auto& entry) { return entry.first == name; });
+    if (known != namedCalls->end()) {
         known->second = std::move(call);  // one method per name: registering again rebinds it
     } else {
-        namedCalls.emplace_back(std::move(name), std::move(call));
+        namedCalls->emplace_back(std::move(name), std::move(call));
     }
 }
 
@@ -63,12 +59,14 @@ bool Component::IsInvoking(const std::string& name) const {
 }
 
 void Component::RunNamedCall(const std::string& name) {
-    const auto call =
-        std::find_if(namedCalls.begin(), namedCalls.end(), [&](const auto& entry) { return entry.first == name; });
-    if (call == namedCalls.end()) {
-        Log::Error("Trying to Invoke method: " + owner->Name() + "." + name + " couldn't be called.");
-        return;
+    if (namedCalls) {
+        const auto call = std::find_if(namedCalls->begin(), namedCalls->end(),
+                                       [&](const auto& entry) { return entry.first == name; });
+        if (call != namedCalls->end()) {
+            const std::function<void()> run = call->second;  // the call may register others
+            run();
+            return;
+        }
     }
-    const std::function<void()> run = call->second;  // the call may register others
-    run();
+    Log::Error("Trying to Invoke method: " + owner->Name() + "." + name + " couldn't be called.");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,13 +24,25 @@ public:
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
+    // Which of the hooks the scene calls over and over a component's class overrides; the scene
+    // lists a component only for those. Unknown hooks count as overridden.
+    struct HookSet {
+        bool firstActive = true;
+        bool frame = true;
+        bool fixedStep = true;
+        bool gui = true;
+
+        static constexpr HookSet All() { return {}; }
+        constexpr bool Any() const { return firstActive || frame || fixedStep || gui; }
+    };
+
     SceneObject& Object() const { return *owner; }
     Scene& GetScene() const;
 
     bool Enabled() const { return enabled; }
     // Disabled components get no frame or fixed-step calls; their timed tasks go on.
     void SetEnabled(bool value);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;  // inline, in SceneObject.h
     bool IsDestroyed() const { return destroyed; }
 
     // Starts a timed task owned by this component: it runs at once up to its first wait.
@@ -44,20 +57,18 @@ public:
     bool IsInvoking(const std::string& name) const;
 
 protected:
-    const FrameTime& Time() const;
+    const FrameTime& Time() const { return *frameTime; }
 
     virtual void OnCreate() {}
     virtual void OnFirstActive() {}
-    // The base frame, fixed-step and GUI hooks mark the component, so the loop stops calling a hook
-    // that a component does not override (overrides must not call these).
-    virtual void OnFrame() { lacksFrameHook = true; }
-    virtual void OnFixedStep() { lacksFixedStepHook = true; }
+    virtual void OnFrame() {}
+    virtual void OnFixedStep() {}
     virtual void OnShown() {}
     virtual void OnHidden() {}
     virtual void OnPause() {}
     virtual void OnResume() {}
     virtual void OnQuit() {}
-    virtual void OnGui(Gui&) { lacksGuiHook = true; }
+    virtual void OnGui(Gui&) {}
 
 private:
     friend class Scene;
@@ -66,14 +77,24 @@ private:
     void RunNamedCall(const std::string& name);
 
     SceneObject* owner = nullptr;
+    const FrameTime* frameTime = nullptr;  // the scene's, read by every frame hook
     bool enabled = true;
     bool created = false;
     bool firstActiveDone = false;
     bool shown = false;  // OnShown was called and OnHidden not since
     bool destroyed = false;
     bool heldForCopy = false;  // added while a copy is built: created once the whole copy exists
-    bool lacksFrameHook = false;
-    bool lacksFixedStepHook = false;
-    bool lacksGuiHook = false;
-    std::vector<std::pair<std::string, std::function<void()>>> namedCalls;
+    HookSet hooks;
+    // The scene's lists it stands in now: those of the hooks it overrides while it is due them.
+    bool listedForFirstActive = false;
+    bool listedForFrame = false;
+    bool listedForFixedStep = false;
+    bool listedForGui = false;
+    std::uint64_t creationOrder = 0;  // its place in the order of every hook
+    // Few components have calls by name: the table is made with the first.
+    using NamedCalls = std::vector<std::pair<std::string, std::function<void()>>>;
+    std::unique_ptr<NamedCalls> namedCalls;
 };
+
+// Component's inline reads of its object's flags need the whole SceneObject.
+#include "platform/SceneObject.h"

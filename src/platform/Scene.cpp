@@ -1,7 +1,9 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -22,7 +24,7 @@ Scene::~Scene() {
     // Tasks refer to their components: end them before the objects go.
     tasks.clear();
     calls.clear();
-    components.clear();
+    components.Clear();
     root.reset();
 }
 
@@ -84,7 +86,7 @@ void Scene::Destroy(SceneObject& object) {
 void Scene::MarkDestroyed(SceneObject& object) {
     object.destroyed = true;
     for (const auto& component : object.components) {
-        component->destroyed = true;
+        MarkComponentDestroyed(*component);
         StopTasks(*component);
         CancelCalls(*component, {});
     }
@@ -97,10 +99,18 @@ void Scene::DestroyComponent(Component& component) {
     if (component.destroyed) {
         return;
     }
-    component.destroyed = true;
+    MarkComponentDestroyed(component);
     StopTasks(component);
     CancelCalls(component, {});
     componentsToDestroy.push_back(&component);
+}
+
+void Scene::MarkComponentDestroyed(Component& component) {
+    if (!component.destroyed) {
+        component.destroyed = true;
+        destroyedComponents.push_back(&component);
+    }
+    RefreshHookLists(component);
 }
 
 const std::vector<std::unique_ptr<SceneObject>>& Scene::RootObjects() const {
@@ -155,13 +165,10 @@ AudioBackend& Scene::Audio() const {
 }
 
 void Scene::Register(Component& component) {
-    components.push_back(&component);
-    awaitingFirstActive.push_back(&component);
-    frameTakers.push_back(&component);
-    fixedStepTakers.push_back(&component);
-    guiTakers.push_back(&component);
+    component.creationOrder = nextCreationOrder++;
+    components.Insert(component.creationOrder, component);
     if (component.owner->destroyed) {
-        component.destroyed = true;  // it goes with its object at the end of the frame
+        MarkComponentDestroyed(component);  // it goes with its object at the end of the frame
     } else if (creationHeld > 0) {
         component.heldForCopy = true;
         heldForCreation.push_back(&component);
@@ -176,12 +183,43 @@ void Scene::ActivateComponent(Component& component) {
     }
     if (!component.created) {
         component.created = true;
+        RefreshHookLists(component);
         component.OnCreate();
     }
     if (component.enabled && !component.shown && !component.destroyed && component.owner->ActiveInHierarchy()) {
         component.shown = true;
         component.OnShown();
     }
+}
+
+namespace {
+void SetListed(ComponentList& list, Component& component, std::uint64_t order, bool& listed, bool due) {
+    if (listed == due) {
+        return;
+    }
+    listed = due;
+    if (due) {
+        list.Insert(order, component);
+    } else {
+        list.Remove(order);
+    }
+}
+}  // namespace
+
+bool Scene::DueEveryFrameHook(const Component& component) {
+    return component.firstActiveDone && component.IsActiveAndEnabled();
+}
+
+void Scene::RefreshHookLists(Component& component) {
+    const Component::HookSet& hooks = component.hooks;
+    const std::uint64_t order = component.creationOrder;
+    // Only components with a per-frame hook need their first-active moment marked: nothing else reads it.
+    SetListed(awaitingFirstActive, component, order, component.listedForFirstActive,
+              hooks.Any() && component.created && !component.firstActiveDone && component.IsActiveAndEnabled());
+    const bool running = DueEveryFrameHook(component);
+    SetListed(frameTakers, component, order, component.listedForFrame, running && hooks.frame);
+    SetListed(fixedStepTakers, component, order, component.listedForFixedStep, running && hooks.fixedStep);
+    SetListed(guiTakers, component, order, component.listedForGui, running && hooks.gui);
 }
 
 void Scene::DeactivateComponent(Component& component) {
@@ -196,31 +234,27 @@ void Scene::Start() {
         return;
     }
     started = true;
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        ActivateComponent(*components[i]);
-    }
+    // Those that creation hooks add are created as they come, and reached again here.
+    components.Walk(std::numeric_limits<std::uint64_t>::max(),
+                    [this](Component& component) { ActivateComponent(component); });
     NotifyPause(false);
 }
 
 void Scene::NotifyPause(bool paused) {
     application.paused = paused;
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *components[i];
+    components.Walk(nextCreationOrder, [paused](Component& component) {
         if (component.created && !component.destroyed && component.owner->ActiveInHierarchy()) {
             paused ? component.OnPause() : component.OnResume();
         }
-    }
+    });
 }
 
 void Scene::NotifyQuit() {
-    const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *components[i];
+    components.Walk(nextCreationOrder, [](Component& component) {
         if (component.created && !component.destroyed) {
             component.OnQuit();
         }
-    }
+    });
 }
 
 void Scene::AdvanceFrame(double realSeconds) {
@@ -238,47 +272,28 @@ void Scene::AdvanceFrame(double realSeconds) {
     }
     RunFirstActiveHooks();
     RunFixedSteps();
-    RunHook(frameTakers, &Component::lacksFrameHook, [](Component& component) { component.OnFrame(); });
+    // A pass reaches the components added before it began; those added during it wait for the next.
+    frameTakers.Walk(nextCreationOrder, [](Component& component) {
+        assert(DueEveryFrameHook(component));
+        component.OnFrame();
+    });
     RunTasks();
     RunCalls();
     gui.Clear();
-    RunHook(guiTakers, &Component::lacksGuiHook, [this](Component& component) { component.OnGui(gui); });
+    guiTakers.Walk(nextCreationOrder, [this](Component& component) {
+        assert(DueEveryFrameHook(component));
+        component.OnGui(gui);
+    });
     DestroyPending();
 }
 
-template <class Call>
-void Scene::RunHook(std::vector<Component*>& takers, bool Component::*lacksHook, Call call) {
-    const std::size_t count = takers.size();
-    bool someLack = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *takers[i];
-        if (component.*lacksHook) {
-            someLack = true;
-        } else if (component.firstActiveDone && component.IsActiveAndEnabled()) {
-            call(component);
-            someLack |= component.*lacksHook;
-        }
-    }
-    // A component that does not override the hook leaves the list once its base hook ran.
-    if (someLack) {
-        std::erase_if(takers, [lacksHook](const Component* component) { return component->*lacksHook; });
-    }
-}
-
 void Scene::RunFirstActiveHooks() {
-    const std::size_t count = awaitingFirstActive.size();
-    bool someStarted = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *awaitingFirstActive[i];
-        if (!component.firstActiveDone && component.created && component.IsActiveAndEnabled()) {
-            component.firstActiveDone = true;
-            someStarted = true;
-            component.OnFirstActive();
-        }
-    }
-    if (someStarted) {
-        std::erase_if(awaitingFirstActive, [](const Component* component) { return component->firstActiveDone; });
-    }
+    awaitingFirstActive.Walk(nextCreationOrder, [this](Component& component) {
+        assert(!component.firstActiveDone && component.created && component.IsActiveAndEnabled());
+        component.firstActiveDone = true;
+        RefreshHookLists(component);  // from this list to those of the hooks that come every frame
+        component.OnFirstActive();
+    });
 }
 
 void Scene::RunFixedSteps() {
@@ -286,7 +301,10 @@ void Scene::RunFixedSteps() {
     while (fixedTime + time.fixedDeltaTime <= time.time + kTimeSlack) {
         fixedTime += time.fixedDeltaTime;
         time.deltaTime = time.fixedDeltaTime;
-        RunHook(fixedStepTakers, &Component::lacksFixedStepHook, [](Component& component) { component.OnFixedStep(); });
+        fixedStepTakers.Walk(nextCreationOrder, [](Component& component) {
+            assert(DueEveryFrameHook(component));
+            component.OnFixedStep();
+        });
     }
     time.deltaTime = frameDelta;
 }
@@ -390,7 +408,7 @@ void Scene::RunCalls() {
 }
 
 void Scene::DestroyPending() {
-    if (objectsToDestroy.empty() && componentsToDestroy.empty()) {
+    if (objectsToDestroy.empty() && componentsToDestroy.empty() && destroyedComponents.empty()) {
         return;
     }
     // Hidden hooks first, while everything still exists. They may destroy more, so go through
@@ -414,12 +432,11 @@ void Scene::DestroyPending() {
     }
     std::erase_if(tasks, [](const RunningTask& running) { return running.owner->destroyed; });
     std::erase_if(calls, [](const PendingCall& call) { return call.owner->destroyed; });
-    const auto gone = [](const Component* component) { return component->destroyed; };
-    std::erase_if(components, gone);
-    std::erase_if(awaitingFirstActive, gone);
-    std::erase_if(frameTakers, gone);
-    std::erase_if(fixedStepTakers, gone);
-    std::erase_if(guiTakers, gone);
+    // The hook lists let go of each as it was marked; the list of all components by its order.
+    for (Component* component : destroyedComponents) {
+        components.Remove(component->creationOrder);
+    }
+    destroyedComponents.clear();
 
     // Only the top of each destroyed branch is removed from its parent; its children go with it.
     doomedTops.clear();

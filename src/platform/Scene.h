@@ -10,6 +10,7 @@
 #include "platform/AdNetworks.h"
 #include "platform/Application.h"
 #include "platform/Assets.h"
+#include "platform/ComponentList.h"
 #include "platform/FrameTime.h"
 #include "platform/Gui.h"
 #include "platform/ObjectTemplate.h"
@@ -63,12 +64,8 @@ public:
     SceneObject* FindObject(std::string_view name) const;
     template <class T>
     T* FindComponent() const {
-        for (Component* component : components) {
-            if (auto* match = dynamic_cast<T*>(component); match && !component->destroyed) {
-                return match;
-            }
-        }
-        return nullptr;
+        return dynamic_cast<T*>(components.FindFirst(
+            [](Component& component) { return !component.destroyed && dynamic_cast<T*>(&component) != nullptr; }));
     }
 
     // Runs the creation hooks of everything built so far, then delivers the first resume notification.
@@ -93,7 +90,7 @@ public:
     const AdNetworks& Ads() const { return services.ads; }
     const GameSettings& Settings() const;
 
-    std::size_t LiveComponentCount() const { return components.size(); }
+    std::size_t LiveComponentCount() const { return components.Size(); }
     std::size_t RunningTaskCount() const { return tasks.size(); }
 
 private:
@@ -113,6 +110,11 @@ private:
     };
 
     void Register(Component& component);
+    // Lists or unlists the component for each hook it overrides, by whether it is due that hook now.
+    void RefreshHookLists(Component& component);
+    // Listed for the frame, fixed-step and GUI hooks: shown and past its first-active hook.
+    static bool DueEveryFrameHook(const Component& component);
+    void MarkComponentDestroyed(Component& component);
     void ReleaseHeldComponents();
     void ActivateComponent(Component& component);
     void DeactivateComponent(Component& component);
@@ -122,8 +124,6 @@ private:
     void CancelCalls(const Component& owner, std::string_view name);
     bool HasCall(const Component& owner, std::string_view name) const;
     bool Resume(RunningTask& running);
-    template <class Call>
-    void RunHook(std::vector<Component*>& takers, bool Component::*lacksHook, Call call);
     void RunFirstActiveHooks();
     void RunFixedSteps();
     void RunTasks();
@@ -142,17 +142,19 @@ private:
     AssetLibrary<AudioClip> audioClips;
     TemplateLibrary templates;
     std::unique_ptr<SceneObject> root;
-    std::vector<Component*> components;  // in creation order: the order of every hook
-    // The same, less those that no longer need the pass: started ones, and those without the hook.
-    std::vector<Component*> awaitingFirstActive;
-    std::vector<Component*> frameTakers;
-    std::vector<Component*> fixedStepTakers;
-    std::vector<Component*> guiTakers;
+    std::uint64_t nextCreationOrder = 0;
+    ComponentList components;  // every component, in creation order
+    // Those due each hook now: created, shown and not yet first active; shown and first active.
+    ComponentList awaitingFirstActive;
+    ComponentList frameTakers;
+    ComponentList fixedStepTakers;
+    ComponentList guiTakers;
     std::vector<RunningTask> tasks;
     std::vector<PendingCall> calls;
     std::vector<SceneObject*> objectsToDestroy;
     std::vector<Component*> componentsToDestroy;
-    std::vector<SceneObject*> doomedBranch;  // kept between frames, so destroying allocates nothing
+    std::vector<Component*> destroyedComponents;  // every component marked since the last frame's end
+    std::vector<SceneObject*> doomedBranch;       // kept between frames, so destroying allocates nothing
     std::vector<SceneObject*> doomedTops;
     int creationHeld = 0;  // while a copy is being built, the components added meanwhile wait to be created
     std::vector<Component*> heldForCreation;

@@ -27,6 +27,7 @@ void SceneObject::RefreshActiveInHierarchy() {
     // Index loops: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
+        scene.RefreshHookLists(component);
         if (nowActive) {
             scene.ActivateComponent(component);
         } else {
@@ -85,8 +86,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
                                         ", which lies below it");
         }
     }
-    const Vec3 worldPosition = WorldPosition();
-    const Vec3 worldScale = WorldScale();
+    const auto [worldPosition, worldScale] = WorldPlacement();
     auto& siblings = SiblingList();
     const auto self = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
     std::unique_ptr<SceneObject> owned = std::move(*self);
@@ -122,8 +122,10 @@ void SceneObject::CollectDescendants(std::vector<SceneObject*>& out) const {
     }
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component, Component::HookSet hooks) {
     component->owner = this;
+    component->frameTime = &scene.Time();
+    component->hooks = hooks;
     Component& attached = *component;
     components.push_back(std::move(component));
     scene.Register(attached);
@@ -136,11 +138,12 @@ Vec3 SceneObject::WorldScale() const {
     return Scale(parent->WorldScale(), localScale);
 }
 
-Vec3 SceneObject::WorldPosition() const {
+SceneObject::Placement SceneObject::WorldPlacement() const {
     if (parent == nullptr) {
-        return localPosition;
+        return {localPosition, localScale};
     }
-    return parent->WorldPosition() + Scale(parent->WorldScale(), localPosition);
+    const Placement above = parent->WorldPlacement();
+    return {above.position + Scale(above.scale, localPosition), Scale(above.scale, localScale)};
 }
 
 void SceneObject::SetWorldPosition(Vec3 world) {
@@ -148,8 +151,7 @@ void SceneObject::SetWorldPosition(Vec3 world) {
         localPosition = world;
         return;
     }
-    const Vec3 origin = parent->WorldPosition();
-    const Vec3 scale = parent->WorldScale();
+    const auto [origin, scale] = parent->WorldPlacement();
     localPosition = {(world.x - origin.x) / scale.x, (world.y - origin.y) / scale.y, (world.z - origin.z) / scale.z};
 }
 
@@ -160,8 +162,7 @@ void SceneObject::Translate(Vec3 worldDistance) {
 }
 
 WorldRect SceneObject::WorldBounds() const {
-    const Vec3 centre = WorldPosition();
-    const Vec3 scale = WorldScale();
+    const auto [centre, scale] = WorldPlacement();
     // A mirrored object (negative scale) covers the same rectangle.
     const float halfWidth = std::abs(size.x * scale.x) / 2;
     const float halfHeight = std::abs(size.y * scale.y) / 2;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/OverriddenHooks.h"
 #include "platform/Vector.h"
 
 class Scene;
@@ -56,7 +57,8 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component));
+        static constexpr Component::HookSet hooks = OverriddenHooks<T>();
+        Attach(std::move(component), hooks);
         return added;
     }
     template <class T>
@@ -86,7 +88,13 @@ public:
     Vec3 localScale{1, 1, 1};
     Vec2 size;  // the rectangle's width and height, in local units, centred on the position
 
-    Vec3 WorldPosition() const;
+    // The world position and scale, found in one walk up the parents.
+    struct Placement {
+        Vec3 position;
+        Vec3 scale;
+    };
+    Placement WorldPlacement() const;
+    Vec3 WorldPosition() const { return WorldPlacement().position; }
     Vec3 WorldScale() const;
     void SetWorldPosition(Vec3 world);
     // Moves the object by a distance in world units along the world's axes.
@@ -99,7 +107,7 @@ public:
 private:
     friend class Scene;
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, Component::HookSet hooks);
     void RefreshActiveInHierarchy();
     std::vector<std::unique_ptr<SceneObject>>& SiblingList() const;
 
@@ -113,3 +121,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
 };
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled && !destroyed && owner->ActiveInHierarchy();
+}

@@ -20,10 +20,12 @@ struct Vec3 {
 
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
     float SquaredLength() const { return x * x + y * y + z * z; }
+    static constexpr float shortestWithDirection = 0.00001f;
+
     // The unit vector, or zero for vectors too short to have a direction.
     Vec3 Normalized() const {
         const float length = Length();
-        return length > 0.00001f ? Vec3{x / length, y / length, z / length} : Vec3{};
+        return length > shortestWithDirection ? Vec3{x / length, y / length, z / length} : Vec3{};
     }
 
     friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
