@@ -25,10 +25,10 @@ void BoxBehavior::MoveInWorld(Vec3 distance) {
     position = position + Vec3{distance.x / parentScale.x, distance.y / parentScale.y, distance.z / parentScale.z};
 }
 
-bool BoxBehavior::LegStep(Vec3 target, LegAxis axis, int direction, Vec3 worldMove) {
+bool BoxBehavior::LegStep(const LegOffset& leg, Vec3 target, LegAxis axis, int direction, Vec3 worldMove) {
     SceneObject& box = Object();
-    if (Distance(box.localPosition, target) > testDistantion) {
-        const bool ends = AxisComponent(box.localPosition, target, axis) != static_cast<float>(direction);
+    if (leg.length > testDistantion) {
+        const bool ends = leg.AxisComponent(axis) != static_cast<float>(direction);
         MoveInWorld(worldMove * (boxSpeedMove * static_cast<float>(Time().deltaTime)));
         if (!ends) {
             return false;
@@ -41,18 +41,21 @@ bool BoxBehavior::LegStep(Vec3 target, LegAxis axis, int direction, Vec3 worldMo
 
 void BoxBehavior::OnFrame() {
     SceneObject& box = Object();
-    if (isDropping && LegStep(dropTarget, LegAxis::Vertical, dropDirection, {0, -1, 0})) {
+    if (isDropping &&
+        LegStep(LegOffset(box.localPosition, dropTarget), dropTarget, LegAxis::Vertical, dropDirection, {0, -1, 0})) {
         isDropping = false;
         isOnConveyor = true;
         conveyorDirection = DirectionCode(box.localPosition, conveyorEnd, LegAxis::Horizontal);
     }
     if (isOnConveyor) {
-        const bool farFromEnd = Distance(box.localPosition, conveyorEnd) > testDistantion;
-        if (farFromEnd && box.localPosition.x <= static_cast<float>(repackX + 10) && boxImage->sprite != spriteBasicBox) {
+        const LegOffset toEnd(box.localPosition, conveyorEnd);  // repacking does not move the box
+        const bool farFromEnd = toEnd.length > testDistantion;
+        if (farFromEnd && box.localPosition.x <= static_cast<float>(repackX + 10) &&
+            boxImage->sprite != spriteBasicBox) {
             boxImage->sprite = spriteBasicBox;
             box.size = closedBoxSize;
         }
-        if (LegStep(conveyorEnd, LegAxis::Horizontal, conveyorDirection, {-1, 0, 0})) {
+        if (LegStep(toEnd, conveyorEnd, LegAxis::Horizontal, conveyorDirection, {-1, 0, 0})) {
             isOnConveyor = false;
             boxSpeedMove = 1.5f;
             boxImage->sprite = spriteLifterBox;
@@ -63,7 +66,8 @@ void BoxBehavior::OnFrame() {
             liftDirection = DirectionCode(box.localPosition, liftBottom, LegAxis::Vertical);
         }
     }
-    if (isOnLift && LegStep(liftBottom, LegAxis::Vertical, liftDirection, {0, -1, 0})) {
+    if (isOnLift &&
+        LegStep(LegOffset(box.localPosition, liftBottom), liftBottom, LegAxis::Vertical, liftDirection, {0, -1, 0})) {
         isOnLift = false;
         ArriveInStore();
     }

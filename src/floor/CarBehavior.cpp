@@ -25,9 +25,8 @@ void CarBehavior::InvokeMove() {
 }
 
 bool CarBehavior::DriveStep(Vec3 target, int direction) {
-    const Vec3 position = Object().localPosition;
-    if (Distance(position, target) <= testDistantion ||
-        AxisComponent(position, target, LegAxis::Horizontal) != static_cast<float>(direction)) {
+    const LegOffset leg(Object().localPosition, target);
+    if (leg.length <= testDistantion || leg.AxisComponent(LegAxis::Horizontal) != static_cast<float>(direction)) {
         return false;  // there, or past it
     }
     Object().Translate({carSpeedMove * GameManager::GM->speedBoost * static_cast<float>(Time().deltaTime), 0, 0});

@@ -41,12 +41,9 @@ void WorkerMachineryBehavior::OnFrame() {
         Log::Error("NULL 1" + Object().Name());
         return;
     }
-    if (!machineryBoxPacker || !machineryBoxPacker->Object().GetComponent<MachineryAcceleration>()) {
+    // The packer's accelerator was found at first active; floors never add or remove one.
+    if (!machineryBoxPacker || !packerAcceleration || packerAcceleration->IsDestroyed()) {
         Log::Error("NULL 3" + Object().Name());
-        return;
-    }
-    if (!packerAcceleration) {
-        Log::Error("NULL 2" + Object().Name());
         return;
     }
     machineryHorizontalLine->speed = packerAcceleration->acceleration == 0.5f ? 10.0f : 1.0f;
