@@ -25,8 +25,10 @@ void WriteOneSave(PreferenceStore& store, int generation) {
     store.SetString("Products", "3,0,17," + std::to_string(generation % 30) + ",");
 }
 
-// A flush of the eight keys a save changes, into a file that also holds the game's other keys.
-void FlushOfOneSave(benchmark::State& state) {
+// A flush of the eight keys a save changes, into a file that also holds the game's other keys; or
+// their commit, which does not wait for the disk.
+template <void (PreferenceStore::*write)()>
+void WriteOfOneSave(benchmark::State& state) {
     TemporaryDirectory directory;
     SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(directory.Path() / "prefs.sqlite");
     if (!opened.store) {
@@ -46,12 +48,19 @@ void FlushOfOneSave(benchmark::State& state) {
     int generation = 1;
     for (auto _ : state) {
         WriteOneSave(store, generation++);
-        store.Flush();
+        (store.*write)();
     }
     if (store.PendingChangeCount() != 0) {
         state.SkipWithError("a flush failed");
     }
 }
-BENCHMARK(FlushOfOneSave)->Unit(benchmark::kMicrosecond);
+void FlushOfOneSave(benchmark::State& state) {
+    WriteOfOneSave<&PreferenceStore::Flush>(state);
+}
+BENCHMARK(FlushOfOneSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
+void CommitOfOneSave(benchmark::State& state) {
+    WriteOfOneSave<&PreferenceStore::Commit>(state);
+}
+BENCHMARK(CommitOfOneSave)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/Scene.h"
 #include "platform/SilentAudioBackend.h"
 #include "platform/SqlitePreferenceStore.h"
 
@@ -38,6 +39,7 @@ public:
         GameManager::GM->coins += 1.0e30;
         clock.Advance(5);
     }
+    Scene& GetScene() { return session.GetScene(); }
 
 private:
     ManualClock clock{LocalDateTime::FromLocalCivil({2026, 6, 1, 12, 0, 0}, 7200)};
@@ -56,9 +58,9 @@ void SaveRecordBuild(benchmark::State& state) {
 }
 BENCHMARK(SaveRecordBuild)->Unit(benchmark::kMicrosecond);
 
-// What every truck costs: the record and its companions built and handed to the store in the data
-// folder, and the store's flush (one SQLite transaction, synced to the disk).
-void SaveWithFlush(benchmark::State& state) {
+// Runs the save on a late game in a store in a data folder, each time after a truck.
+template <class SaveOnce>
+void TimeSaves(benchmark::State& state, SaveOnce saveOnce) {
     TemporaryDirectory folder;
     SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(folder.Path() / "prefs.sqlite");
     if (!opened.store) {
@@ -68,12 +70,24 @@ void SaveWithFlush(benchmark::State& state) {
     LateGame game(*opened.store);
     for (auto _ : state) {
         game.NextTruck();
-        SaveManager::SM->Save();
+        saveOnce(game);
     }
     if (opened.store->PendingChangeCount() != 0) {
         state.SkipWithError("a flush failed");
     }
 }
+
+// What every truck costs: the record and its companions built and committed to the store in the data
+// folder (one SQLite transaction into the write-ahead log, not waiting for the disk).
+void SaveWithFlush(benchmark::State& state) {
+    TimeSaves(state, [](LateGame&) { SaveManager::SM->Save(); });
+}
 BENCHMARK(SaveWithFlush)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// What a pause costs, and a truck's save once a minute: the same, waiting until the disk holds it.
+void SaveWaitingForTheDisk(benchmark::State& state) {
+    TimeSaves(state, [](LateGame& game) { game.GetScene().NotifyPause(true); });
+}
+BENCHMARK(SaveWaitingForTheDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -203,9 +203,23 @@ std::optional<std::int64_t> SaveManager::QuitTimeLocalTicks(const std::string& s
 }
 
 void SaveManager::Save() {
+    if (!WriteSave()) {
+        return;
+    }
+    // Trucks pay every few seconds, and a save lost to a killed game would take the player's coins
+    // with it: every save is committed at once. Waiting for the disk each time would cost a sync per
+    // truck, so that waits once a minute of play: a power cut loses that minute at the most.
+    if (Time().unscaledTime - lastSaveOnDiskAt >= secondsBetweenSavesOnDisk) {
+        FlushToDisk();
+    } else {
+        GetScene().Preferences().Commit();
+    }
+}
+
+bool SaveManager::WriteSave() {
     const GameManager& gm = *GameManager::GM;
     if (saveBlocked || gm.openFloors == 0) {
-        return;
+        return false;
     }
     PreferenceStore& store = GetScene().Preferences();
     store.SetFloat("Version", 1);
@@ -214,9 +228,12 @@ void SaveManager::Save() {
     store.SetString("OfflineEarningsOneSecond", StoredNumberText(gm.offlineEarningsOneSecond));
     store.SetInt("Lvl", Lvl::LV->currentLvl);
     store.SetString("Exp", StoredNumberText(Lvl::LV->currentExp));
-    // Every save is made durable at once: trucks pay every few seconds, and a save lost to a crash
-    // would take the player's coins with it. One flush is one transaction.
-    store.Flush();
+    return true;
+}
+
+void SaveManager::FlushToDisk() {
+    GetScene().Preferences().Flush();
+    lastSaveOnDiskAt = Time().unscaledTime;
 }
 
 void SaveManager::DeleteSave() {
@@ -236,13 +253,13 @@ void SaveManager::DeleteSave() {
     gm.amountBoxesStore = 0;
     gm.coins = 0;
     saveBlocked = true;
-    // A reset the player asked for must not come undone by a crash before the next flush.
-    store.Flush();
+    // A reset the player asked for must not come undone by a crash or a power cut.
+    FlushToDisk();
 }
 
 void SaveManager::SaveAndFlush() {
-    Save();
-    GetScene().Preferences().Flush();
+    WriteSave();
+    FlushToDisk();
 }
 
 void SaveManager::OnPause() {

@@ -39,8 +39,12 @@ public:
     LocalDateTime::TickDuration timeDifference{0};
     CarArrivalTime* carArrivalTime = nullptr;
 
-    // Writes the running game's core keys and makes them durable; does nothing while saveBlocked is set
-    // or before the first floor is designed.
+    // A minute of play at the most passes between two saves that wait for the disk.
+    static constexpr double secondsBetweenSavesOnDisk = 60;
+
+    // Writes the running game's core keys and commits them, safe from the game being killed; the first
+    // save a minute of play after the disk last took one waits for the disk too. Does nothing while
+    // saveBlocked is set or before the first floor is designed.
     void Save();
     // Resets the saved game; until the next start nothing is saved again. Bound to a control.
     void DeleteSave();
@@ -80,6 +84,12 @@ private:
     void RestoreStore(const std::string& countText, const std::string& valueText);
     // The most experience, or store value, that a level can take.
     static double LargestExperience(int level);
+    // Sets the core keys; false when saving is blocked.
+    bool WriteSave();
+    // Makes every change durable and waits for the disk, as pauses, quits and resets do.
+    void FlushToDisk();
     // Save, then make whatever else changed durable too (the engine may end the game after a pause).
     void SaveAndFlush();
+
+    double lastSaveOnDiskAt = 0;  // in seconds of play (real time)
 };

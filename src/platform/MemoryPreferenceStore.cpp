@@ -46,6 +46,10 @@ void MemoryPreferenceStore::Flush() {
     ++flushCount;
 }
 
+void MemoryPreferenceStore::Commit() {
+    ++commitCount;
+}
+
 const PreferenceValue* MemoryPreferenceStore::Find(const std::string& key) const {
     const auto found = values.find(key);
     return found != values.end() ? &found->second : nullptr;

@@ -22,9 +22,11 @@ public:
     void SetFloat(const std::string& key, float value) override;
     void DeleteKey(const std::string& key) override;
 
-    // Nothing to make durable; counted so tests can see that the game flushed.
+    // Nothing to make durable; counted so tests can see that the game flushed or committed.
     void Flush() override;
+    void Commit() override;
     int FlushCount() const { return flushCount; }
+    int CommitCount() const { return commitCount; }
 
     // The stored value of any kind; null when the key is missing.
     const PreferenceValue* Find(const std::string& key) const;
@@ -36,4 +38,5 @@ private:
 
     std::map<std::string, PreferenceValue, std::less<>> values;
     int flushCount = 0;
+    int commitCount = 0;
 };

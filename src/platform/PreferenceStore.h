@@ -19,6 +19,11 @@ public:
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
 
-    // Makes every write since the last flush durable, as one unit: all of them or none.
+    // Makes every write since the last flush durable, as one unit: all of them or none, and waits
+    // until the disk holds them.
     virtual void Flush() = 0;
+    // Writes the same unit safely against the game being killed at any moment, without waiting for
+    // the disk: a power cut may lose it (never half of it) until the next flush. A store that cannot
+    // tell the two apart flushes.
+    virtual void Commit() { Flush(); }
 };

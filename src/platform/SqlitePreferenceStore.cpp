@@ -257,19 +257,22 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const std::filesys
     }
 
     // Durability: a write-ahead log makes each commit atomic, so a process killed at any moment, even in
-    // the middle of a flush, leaves the previous flush or the new one. synchronous=FULL also syncs the log
-    // at every commit, so a flush survives a power loss too; NORMAL would only sync at checkpoints, and a
-    // dying battery could then roll back many flushes (days of play). The game flushes on pause and quit,
-    // away from busy frames, which keeps the cost of one sync per flush affordable.
+    // the middle of a commit, leaves the previous commit or the new one. With synchronous=NORMAL a commit
+    // does not wait for the disk (the log is synced at checkpoints), so a power cut can roll back the
+    // commits since the last sync, never leave half of one; a flush switches to synchronous=FULL for its
+    // commit, which syncs the log with everything in it. A rollback journal is safe against a power cut
+    // only with synchronous=FULL, so without the log every commit waits.
     std::vector<std::string> journalMode;
     if (const int result = QueryTexts(raw, "PRAGMA journal_mode=WAL", journalMode); result != SQLITE_DONE) {
         return failure(result);
     }
-    if (journalMode != std::vector<std::string>{"wal"}) {
+    const bool writeAheadLog = journalMode == std::vector<std::string>{"wal"};
+    if (!writeAheadLog) {
         Log::Warning("The preference file " + file.string() +
                      " cannot use a write-ahead log; it keeps a rollback journal");
     }
-    if (sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const char* synchronous = writeAheadLog ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+    if (sqlite3_exec(raw, synchronous, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return failure(sqlite3_errcode(raw));
     }
     if (isNew &&
@@ -279,6 +282,7 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const std::filesys
     }
 
     std::unique_ptr<SqlitePreferenceStore> store{new SqlitePreferenceStore(file, std::move(database))};
+    store->writeAheadLog = writeAheadLog;
     {
         sqlite3_stmt* select = nullptr;
         int result = sqlite3_prepare_v2(raw, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
@@ -317,7 +321,9 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const std::filesys
           std::pair{"INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
                     &store->upsert},
-          std::pair{"DELETE FROM prefs WHERE key = ?1", &store->remove}}) {
+          std::pair{"DELETE FROM prefs WHERE key = ?1", &store->remove},
+          std::pair{"PRAGMA synchronous=FULL", &store->syncEveryCommit},
+          std::pair{"PRAGMA synchronous=NORMAL", &store->syncAtCheckpoints}}) {
         if (const int result = prepare(sql, *statement); result != SQLITE_OK) {
             return failure(result);
         }
@@ -372,23 +378,58 @@ void SqlitePreferenceStore::Change(const std::string& key, PreferenceValue value
 }
 
 void SqlitePreferenceStore::Flush() {
+    Write(true);
+}
+
+void SqlitePreferenceStore::Commit() {
+    Write(!writeAheadLog);
+}
+
+void SqlitePreferenceStore::Write(bool waitForDisk) {
+    sqlite3* raw = database.get();
     if (changedKeys.empty()) {
+        if (waitForDisk && commitsNotOnDisk) {
+            if (const std::string failure = WaitForDisk(); !failure.empty()) {
+                Log::Error("Could not wait for the disk to hold the preferences saved in " + file.string() + ": " +
+                           failure);
+            }
+        }
         return;
     }
-    std::string failure = WriteChanges();
+    // In the write-ahead log only a commit under synchronous=FULL waits for the disk: set for this one.
+    const bool syncThisCommit = waitForDisk && writeAheadLog;
+    std::string failure = syncThisCommit ? Run(raw, syncEveryCommit.get()) : std::string();
     if (failure.empty()) {
-        changedKeys.clear();
-        return;
+        failure = WriteChanges();
     }
     // Some errors end the transaction on their own; otherwise nothing of it may stay.
-    if (sqlite3_get_autocommit(database.get()) == 0) {
-        const std::string rollbackFailure = Run(database.get(), rollback.get());
+    if (!failure.empty() && sqlite3_get_autocommit(raw) == 0) {
+        const std::string rollbackFailure = Run(raw, rollback.get());
         if (!rollbackFailure.empty()) {
             failure += " (and rolling back failed: " + rollbackFailure + ")";
         }
     }
+    if (syncThisCommit) {
+        if (const std::string restoreFailure = Run(raw, syncAtCheckpoints.get()); !restoreFailure.empty()) {
+            Log::Warning("Every commit to " + file.string() + " now waits for the disk: " + restoreFailure);
+        }
+    }
+    if (failure.empty()) {
+        changedKeys.clear();
+        commitsNotOnDisk = !waitForDisk;
+        return;
+    }
     Log::Error("Could not save " + std::to_string(changedKeys.size()) + " preference changes to " + file.string() +
                ": " + failure + "; they are kept for the next flush");
+}
+
+std::string SqlitePreferenceStore::WaitForDisk() {
+    // A checkpoint syncs the log before it copies the log into the file, and the file after.
+    if (sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
+        return sqlite3_errmsg(database.get());
+    }
+    commitsNotOnDisk = false;
+    return "";
 }
 
 std::string SqlitePreferenceStore::WriteChanges() {

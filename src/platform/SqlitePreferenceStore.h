@@ -11,8 +11,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The preference store in the player's data folder: one SQLite file, read whole into memory when opened.
-// Reads come from memory; writes wait in memory until Flush writes them in one transaction, so a crash at
-// any moment leaves the file holding either the previous flush or the new one.
+// Reads come from memory; writes wait in memory until Commit or Flush writes them in one transaction, so a
+// crash at any moment leaves the file holding either the previous commit or the new one. A commit goes to
+// the write-ahead log without waiting for the disk; a flush also waits until the disk holds the log, this
+// commit and every one before it.
 //
 // The destructor does not flush. The game flushes on pause and on quit, when its state is whole; a flush
 // from a destructor could make a half-done update durable (say, while unwinding from an error) and could
@@ -48,11 +50,15 @@ public:
     void SetFloat(const std::string& key, float value) override;
     void DeleteKey(const std::string& key) override;
 
-    // Writes every change since the last successful flush in one transaction. When that fails, nothing of it
-    // reaches the file, the error is logged and the changes stay pending for the next flush.
+    // Writes every change since the last successful flush or commit in one transaction, and waits for the
+    // disk. When that fails, nothing of it reaches the file, the error is logged and the changes stay pending
+    // for the next flush.
     void Flush() override;
+    // The same without waiting for the disk. A file that cannot keep a write-ahead log flushes instead: its
+    // rollback journal is safe against a power cut only when every commit waits.
+    void Commit() override;
 
-    // Keys changed or deleted since the last successful flush.
+    // Keys changed or deleted since the last successful flush or commit.
     std::size_t PendingChangeCount() const { return changedKeys.size(); }
     const std::filesystem::path& File() const { return file; }
 
@@ -73,13 +79,20 @@ private:
     static Attempt TryOpen(const std::filesystem::path& file);
 
     void Change(const std::string& key, PreferenceValue value);
+    void Write(bool waitForDisk);
     // Empty when every change was written and committed; otherwise SQLite's reason.
     std::string WriteChanges();
+    // Empty when the disk holds every commit so far; otherwise SQLite's reason.
+    std::string WaitForDisk();
 
     std::filesystem::path file;
     MemoryPreferenceStore values;
     std::set<std::string, std::less<>> changedKeys;
     Database database;
+    bool writeAheadLog = false;
+    bool commitsNotOnDisk = false;  // committed since the disk last held everything
+    Statement syncEveryCommit;
+    Statement syncAtCheckpoints;
     Statement begin;
     Statement commit;
     Statement rollback;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/GameManager.h"
 #include "game/Income.h"
@@ -107,11 +108,36 @@ TEST_F(SaveTest, QuitTimeTextsThatHoldNoMomentReadAsNothing) {
     }
 }
 
-TEST_F(SaveTest, EveryCoinChangeSavesAndFlushes) {
+TEST_F(SaveTest, EveryCoinChangeSavesAndCommitsWithoutWaitingForTheDisk) {
     const int flushes = preferences.FlushCount();
+    const int commits = preferences.CommitCount();
     Income::I->ChangeCoins(75);
     EXPECT_EQ(preferences.GetString("Save").substr(0, 3), "75=");
-    EXPECT_EQ(preferences.FlushCount(), flushes + 1);
+    EXPECT_EQ(preferences.CommitCount(), commits + 1);
+    EXPECT_EQ(preferences.FlushCount(), flushes);
+}
+
+TEST_F(SaveTest, SavesWaitForTheDiskOnceAMinuteOfPlay) {
+    const long long trucksBefore = GameManager::GM->statistics.trucks;
+    const int commitsBefore = preferences.CommitCount();
+    const int flushesBefore = preferences.FlushCount();
+    std::vector<int> flushedAt{0};
+    for (int second = 1; second <= 300; ++second) {
+        const int flushes = preferences.FlushCount();
+        RunSeconds(1);
+        if (preferences.FlushCount() != flushes) {
+            flushedAt.push_back(second);
+        }
+    }
+    const long long trucks = GameManager::GM->statistics.trucks - trucksBefore;
+    const int flushes = preferences.FlushCount() - flushesBefore;
+    ASSERT_GT(trucks, 30) << "trucks pay every few seconds";
+    EXPECT_EQ(preferences.CommitCount() - commitsBefore + flushes, trucks) << "each truck's pay is saved once";
+    for (std::size_t i = 1; i < flushedAt.size(); ++i) {
+        EXPECT_GE(flushedAt[i] - flushedAt[i - 1], 59) << "no more than one wait for the disk a minute";
+        EXPECT_LE(flushedAt[i] - flushedAt[i - 1], 70) << "a minute and the next truck's few seconds at the most";
+    }
+    EXPECT_GE(flushes, 4);
 }
 
 TEST_F(SaveTest, NothingIsSavedBeforeTheFirstFloorIsDesigned) {

@@ -358,7 +358,12 @@ TEST_F(SqlitePreferenceStoreTest, AKilledProcessLeavesAWholeFlush) {
                     opened.store->SetString("k" + std::to_string(key), std::to_string(generation) + padding);
                 }
                 opened.store->SetInt("generation", generation);
-                opened.store->Flush();
+                // Most saves commit without waiting for the disk, as trucks' do; some wait.
+                if (generation % 4 == 0) {
+                    opened.store->Flush();
+                } else {
+                    opened.store->Commit();
+                }
                 if (generation == firstGeneration && write(ready[1], "x", 1) != 1) {
                     _exit(1);
                 }
