@@ -26,3 +26,10 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales xvfb)
 # What the fuzz run of the saved-game loader adds: clang, whose runtime libraries hold libFuzzer and the
 # sanitizers (the game itself is built with g++).
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+# What the browser build adds (scripts/web.sh): Debian's emscripten; dpkg-dev to unpack the libraries'
+# source packages, tclsh to generate SQLite's amalgamation, GoogleTest's sources, the header-only
+# libraries and the fonts the page carries.
+WEB_PACKAGES=(emscripten dpkg-dev tcl cmake ninja-build pkg-config googletest libcli11-dev nlohmann-json3-dev
+              fonts-dejavu-core)
+# What the page's test adds: Chromium (driven by playwright-core from npm).
+WEB_TEST_PACKAGES=(chromium)

@@ -117,7 +117,39 @@ int WindowedGame::Run(const Options& options) {
     return status;
 }
 
+bool WindowedGame::StepFrame(double seconds) {
+    if (!loopingSoundsStarted) {
+        StartLoopingSounds();
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleEvent(event);
+    }
+    if (quit || scene.App().quitRequested) {
+        return false;
+    }
+    if (paused) {
+        if (!stillShown) {
+            ShowStill();
+        }
+        return true;
+    }
+    scene.AdvanceFrame(seconds);
+    DrawFrame();
+    SDL_RenderPresent(window.Renderer());
+    if (audio) {
+        audio->Update();
+    }
+    return true;
+}
+
+void WindowedGame::SetHidden(bool isHidden) {
+    hidden = isHidden;
+    UpdatePause();
+}
+
 void WindowedGame::StartLoopingSounds() {
+    loopingSoundsStarted = true;
     // Looping sources (the music) play from the start, as they would on a phone.
     std::vector<AudioSource*> sources;
     for (const auto& root : scene.RootObjects()) {
@@ -260,7 +292,7 @@ void WindowedGame::OnEscape() {
 }
 
 void WindowedGame::UpdatePause() {
-    const bool shouldPause = window.Minimised() || !hasFocus;
+    const bool shouldPause = window.Minimised() || !hasFocus || hidden;
     if (shouldPause == paused) {
         return;
     }
@@ -270,13 +302,17 @@ void WindowedGame::UpdatePause() {
     scene.NotifyPause(paused);
 }
 
+void WindowedGame::ShowStill() {
+    DrawFrame();
+    renderer.DrawNotice("Paused", true);
+    SDL_RenderPresent(window.Renderer());
+    stillShown = true;
+}
+
 void WindowedGame::WaitWhilePaused() {
     while (paused && !quit) {
         if (!window.Minimised() && !stillShown) {
-            DrawFrame();
-            renderer.DrawNotice("Paused", true);
-            SDL_RenderPresent(window.Renderer());
-            stillShown = true;
+            ShowStill();
         }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, pausedWaitMilliseconds)) {

@@ -31,6 +31,13 @@ public:
     // Returns the exit status: 0, or 1 when the screenshot could not be written.
     int Run(const Options& options);
 
+    // One frame driven from outside, as the browser's animation frames drive a page: the input that
+    // came, the game's frame of that many seconds unless it is paused, and the picture. False once
+    // the game has quit.
+    bool StepFrame(double seconds);
+    // The page went out of sight or came back: out of sight the game pauses, as a minimised window does.
+    void SetHidden(bool hidden);
+
 private:
     void HandleEvent(const SDL_Event& event);
     Vec2 WorldAt(Vec2 pixel);
@@ -41,6 +48,7 @@ private:
     void UpdatePause();
     // Waits for events while the game is paused, showing the still picture while the window is visible.
     void WaitWhilePaused();
+    void ShowStill();
     void DrawFrame();
     void StartLoopingSounds();
 
@@ -54,8 +62,10 @@ private:
     bool quitAsked = false;
     bool quit = false;
     bool hasFocus = true;
+    bool hidden = false;
     bool paused = false;
     bool stillShown = false;  // the paused picture is up to date
+    bool loopingSoundsStarted = false;
     bool mouseDown = false;
     bool fingerDown = false;
     SDL_FingerID finger = 0;

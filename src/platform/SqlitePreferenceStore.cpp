@@ -164,8 +164,8 @@ struct SqlitePreferenceStore::Attempt {
     std::unique_ptr<SqlitePreferenceStore> store;
 };
 
-void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* database) const {
-    sqlite3_close(database);
+void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
 }
 
 void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {

@@ -1,0 +1,137 @@
+// The game in a web page: the same scene and window code as on the desktop, driven by the browser's
+// animation frames, with the saved game in the browser's IndexedDB.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/DataFolder.h"
+#include "app/GameSession.h"
+#include "browser/BrowserStorage.h"
+#include "browser/SyncedPreferenceStore.h"
+#include "frontend/GameWindow.h"
+#include "frontend/SdlAudioBackend.h"
+#include "frontend/WindowedGame.h"
+#include "game/GameManager.h"
+#include "platform/Log.h"
+#include "platform/SystemClock.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Besides the saved game (copied at every flush), the data folder holds the log and the files other
+// services append to; they are copied this often, and whenever the page is hidden.
+constexpr auto folderSyncInterval = std::chrono::seconds(5);
+
+struct Page {
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<PreferenceStore> preferences;
+    std::unique_ptr<SdlAudioBackend> audio;
+    SystemClock clock;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<WindowedGame> game;
+    SteadyClock::time_point lastFrame;
+    SteadyClock::time_point lastSync;
+    long long frames = 0;
+};
+
+}  // namespace
+
+// Tells the page of each drawn frame (web/library.js).
+extern "C" void cratewick_frame_shown(double frames, double milliseconds);
+
+namespace {
+
+void StepFrame(void* argument) {
+    Page& page = *static_cast<Page*>(argument);
+    const SteadyClock::time_point now = SteadyClock::now();
+    const double seconds = std::chrono::duration<double>(now - page.lastFrame).count();
+    page.lastFrame = now;
+    if (!page.game->StepFrame(seconds)) {
+        emscripten_cancel_main_loop();
+        page.session->GetScene().NotifyQuit();
+        page.preferences->Flush();
+        return;
+    }
+    const double busy = std::chrono::duration<double, std::milli>(SteadyClock::now() - now).count();
+    cratewick_frame_shown(static_cast<double>(++page.frames), busy);
+    if (now - page.lastSync >= folderSyncInterval) {
+        page.lastSync = now;
+        BrowserStorage::Sync();
+    }
+}
+
+// Called as SDL queues each event: the page being hidden must pause and save at once, since a
+// hidden page gets no more animation frames to read its events in.
+int WatchVisibility(void* argument, SDL_Event* event) {
+    Page& page = *static_cast<Page*>(argument);
+    if (event->type == SDL_WINDOWEVENT &&
+        (event->window.event == SDL_WINDOWEVENT_HIDDEN || event->window.event == SDL_WINDOWEVENT_SHOWN)) {
+        const bool hidden = event->window.event == SDL_WINDOWEVENT_HIDDEN;
+        page.game->SetHidden(hidden);
+        if (hidden) {
+            page.preferences->Flush();
+        } else {
+            page.lastFrame = SteadyClock::now();
+        }
+    }
+    return 1;
+}
+
+Page* thePage = nullptr;
+
+}  // namespace
+
+// What the page shows, for its test to read: the coins, the open floors and their designs as saved.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* cratewick_status() {
+    static std::string status;
+    if (!thePage || !GameManager::GM) {
+        return "{}";
+    }
+    const auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
+    const PreferenceStore& store = *thePage->preferences;
+    status = "{\"frames\":" + std::to_string(thePage->frames) +
+             ",\"coins\":" + std::to_string(GameManager::GM->coins) +
+             ",\"openFloors\":" + std::to_string(GameManager::GM->openFloors) +
+             ",\"products\":" + quoted(store.GetString("Products")) +
+             ",\"workers\":" + quoted(store.GetString("Workers")) + ",\"walls\":" + quoted(store.GetString("Walls")) +
+             "}";
+    return status.c_str();
+}
+
+int main() {
+    setenv("SDL_VIDEODRIVER", "emscripten", 0);
+    auto* page = new Page;  // lives as long as the page
+    thePage = page;
+    GameWindow::Opened window = GameWindow::Open("Cratewick", {GameLayout::canvasWidth, GameLayout::canvasHeight});
+    if (!window.window) {
+        std::cerr << "Cannot draw in the page: " << window.error << "\n";
+        return 1;
+    }
+    page->window = std::move(window.window);
+    DataFolder::Opened data = DataFolder::Open(BrowserStorage::dataFolder);
+    if (!data.store) {
+        std::cerr << "Cannot open the saved game: " << data.error << "\n";
+        return 2;
+    }
+    page->preferences = std::make_unique<SyncedPreferenceStore>(std::move(data.store));
+    // A damaged store was moved aside: the browser keeps the copy too.
+    BrowserStorage::Sync();
+    page->audio = SdlAudioBackend::Start();
+    page->session = std::make_unique<GameSession>(*page->preferences, page->clock, *page->audio,
+                                                  GameSession::Options{std::random_device{}()});
+    page->session->Start();
+    page->game = std::make_unique<WindowedGame>(*page->window, page->session->GetScene(), page->audio.get());
+    SDL_AddEventWatch(WatchVisibility, page);
+    page->lastFrame = page->lastSync = SteadyClock::now();
+    // The browser calls each frame when it draws (requestAnimationFrame): no sleeping in between.
+    emscripten_set_main_loop_arg(StepFrame, page, 0, false);
+    return 0;
+}

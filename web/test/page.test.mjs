@@ -1,0 +1,166 @@
+// The page played in headless Chromium as a player plays it: it opens, draws, takes the taps of the
+// welcome and the design chooser by canvas coordinates, runs the building, and after a reload finds
+// the saved game the browser kept.
+// Usage: node --test web/test/page.test.mjs  (CRATEWICK_WEB_BUILD: the build folder, default build-web;
+// CHROMIUM: the browser, default the chromium found on PATH)
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serveFolder } from '../serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const buildFolder = path.resolve(here, '../..', process.env.CRATEWICK_WEB_BUILD ?? 'build-web');
+const canvasWidth = 480;
+const canvasHeight = 854;
+
+function findChromium() {
+  if (process.env.CHROMIUM) {
+    return process.env.CHROMIUM;
+  }
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
+}
+
+let server;
+let browser;
+let profile;
+
+before(async () => {
+  server = await serveFolder(buildFolder);
+  profile = mkdtempSync(path.join(tmpdir(), 'cratewick-chromium-'));
+  // The machine has no network beyond its registries: Chromium's own background calls stay off.
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  if (profile) {
+    rmSync(profile, { recursive: true, force: true });
+  }
+});
+
+async function status(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall('cratewick_status', 'string', [], [])));
+}
+
+async function waitForFrames(page, frames) {
+  await page.waitForFunction((n) => typeof Module !== 'undefined' && Module.framesShown >= n, frames,
+    { timeout: 30000 });
+}
+
+// A tap at a point of the 480 x 854 canvas, wherever the page has scaled it to.
+async function tap(page, x, y) {
+  const box = await page.locator('#canvas').boundingBox();
+  await page.mouse.click(box.x + (x / canvasWidth) * box.width, box.y + (y / canvasHeight) * box.height);
+  // The press and its animation run over a few frames.
+  const shown = await page.evaluate(() => Module.framesShown);
+  await waitForFrames(page, shown + 20);
+}
+
+// The pixels of a region of the canvas, in canvas units, as the page drew them.
+async function region(page, x, y, width, height) {
+  return page.evaluate(([rx, ry, rw, rh, cw, ch]) => {
+    const canvas = document.getElementById('canvas');
+    const copy = document.createElement('canvas');
+    const sx = canvas.width / cw;
+    const sy = canvas.height / ch;
+    copy.width = Math.round(rw * sx);
+    copy.height = Math.round(rh * sy);
+    const context = copy.getContext('2d');
+    context.drawImage(canvas, rx * sx, ry * sy, rw * sx, rh * sy, 0, 0, copy.width, copy.height);
+    return Array.from(context.getImageData(0, 0, copy.width, copy.height).data);
+  }, [x, y, width, height, canvasWidth, canvasHeight]);
+}
+
+function distinctColours(pixels) {
+  const colours = new Set();
+  for (let i = 0; i < pixels.length; i += 4) {
+    colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+  }
+  return colours.size;
+}
+
+function differingPixels(a, b) {
+  let differing = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) {
+      differing += 1;
+    }
+  }
+  return differing;
+}
+
+test('a new game starts, is played through the welcome and the chooser, and survives a reload', async () => {
+  const context = await browser.newContext({ viewport: { width: 540, height: 900 }, deviceScaleFactor: 2 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
+
+  await page.goto(server.url + '/cratewick.html');
+  await waitForFrames(page, 1);
+  const firstFrameMs = await page.evaluate(() => Module.firstFrameAt);
+  console.log(`first frame ${Math.round(firstFrameMs)} ms after the page was opened`);
+
+  // Sharp on a high-density screen: the canvas has two pixels for every CSS pixel.
+  const sizes = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    return { width: canvas.width, height: canvas.height, cssWidth: box.width, cssHeight: box.height };
+  });
+  assert.ok(Math.abs(sizes.width - 2 * sizes.cssWidth) <= 2, `canvas ${sizes.width} px for ${sizes.cssWidth} CSS px`);
+  // Letterboxed: the portrait shape, as wide as the window allows.
+  assert.ok(Math.abs(sizes.cssWidth / sizes.cssHeight - canvasWidth / canvasHeight) < 0.01);
+  assert.ok(Math.abs(sizes.cssWidth - 506) <= 1, `the canvas is ${sizes.cssWidth} CSS px wide`);
+
+  const fresh = await status(page);
+  assert.equal(fresh.products, '', 'a new game has no designed floor yet');
+
+  // The welcome, then the chooser's three tabs: a product, a worker, a wall, each with its first slot.
+  await tap(page, 240, 517);
+  for (let tab = 0; tab < 3; ++tab) {
+    await tap(page, 95, 347);
+    await tap(page, 370, 717);
+  }
+  const designed = await status(page);
+  assert.notEqual(designed.products, '', 'DONE designs floor 0');
+  assert.equal(designed.openFloors, 1);
+
+  // The building runs: boxes and the truck move, and the coin counter is drawn.
+  const before = await region(page, 0, 80, canvasWidth, 700);
+  const shown = await page.evaluate(() => Module.framesShown);
+  await waitForFrames(page, shown + 30);
+  const later = await region(page, 0, 80, canvasWidth, 700);
+  assert.ok(differingPixels(before, later) > 50, 'the picture changes from frame to frame');
+  assert.ok(distinctColours(await region(page, 55, 10, 180, 36)) > 10, 'the coin label is drawn');
+
+  // A few trucks pay, then the page goes away and comes back.
+  await page.waitForFunction(() => JSON.parse(Module.ccall('cratewick_status', 'string', [], [])).coins > 0,
+    null, { timeout: 60000 });
+  const played = await status(page);
+  await page.reload();
+  await waitForFrames(page, 5);
+  const reloaded = await status(page);
+  assert.equal(reloaded.products, played.products, 'the same floor design');
+  assert.equal(reloaded.workers, played.workers);
+  assert.equal(reloaded.walls, played.walls);
+  assert.equal(reloaded.openFloors, played.openFloors);
+  assert.ok(reloaded.coins >= played.coins, `${reloaded.coins} coins after the reload, ${played.coins} before`);
+
+  await page.screenshot({ path: path.join(buildFolder, 'page.png') });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
