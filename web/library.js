@@ -4,6 +4,13 @@ mergeInto(LibraryManager.library, {
   cratewick_sync_data_folder: function () {
     Module.syncDataFolder();
   },
+  // The pixels the page shows the canvas at: its CSS size times the screen's pixels per CSS pixel.
+  cratewick_canvas_pixels: function (width, height) {
+    var box = Module.canvas.getBoundingClientRect();
+    var ratio = window.devicePixelRatio || 1;
+    HEAP32[width >> 2] = Math.max(1, Math.round(box.width * ratio));
+    HEAP32[height >> 2] = Math.max(1, Math.round(box.height * ratio));
+  },
   // Each drawn frame with the time the game took for it, so that the page (and its test) can see the game running. SDL's audio of this
   // version calls the game back through dynCall, which this brings into the page.
   cratewick_frame_shown__deps: ['$dynCall'],

@@ -2,6 +2,7 @@
 // animation frames, with the saved game in the browser's IndexedDB.
 #include <SDL.h>
 #include <emscripten.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -46,6 +47,8 @@ struct Page {
 
 // Tells the page of each drawn frame (web/library.js).
 extern "C" void cratewick_frame_shown(double frames, double milliseconds);
+// The canvas's size on the screen, in the screen's pixels (web/library.js).
+extern "C" void cratewick_canvas_pixels(int* width, int* height);
 
 namespace {
 
@@ -54,6 +57,14 @@ void StepFrame(void* argument) {
     const SteadyClock::time_point now = SteadyClock::now();
     const double seconds = std::chrono::duration<double>(now - page.lastFrame).count();
     page.lastFrame = now;
+    // The game draws at the canvas's size in screen pixels, so it stays sharp as the window changes.
+    int width = 0;
+    int height = 0;
+    cratewick_canvas_pixels(&width, &height);
+    if (const Vec2 pixels = page.window->OutputPixels(); width != static_cast<int>(pixels.x) ||
+                                                         height != static_cast<int>(pixels.y)) {
+        page.window->SetPixelSize(width, height);
+    }
     if (!page.game->StepFrame(seconds)) {
         emscripten_cancel_main_loop();
         page.session->GetScene().NotifyQuit();
@@ -110,12 +121,18 @@ int main() {
     setenv("SDL_VIDEODRIVER", "emscripten", 0);
     auto* page = new Page;  // lives as long as the page
     thePage = page;
-    GameWindow::Opened window = GameWindow::Open("Cratewick", {GameLayout::canvasWidth, GameLayout::canvasHeight});
+    int width = 0;
+    int height = 0;
+    cratewick_canvas_pixels(&width, &height);
+    GameWindow::Opened window = GameWindow::OpenCanvas("Cratewick", width, height);
     if (!window.window) {
         std::cerr << "Cannot draw in the page: " << window.error << "\n";
         return 1;
     }
     page->window = std::move(window.window);
+    // The page alone opens its saved game: SQLite's exclusive file access keeps the log's index in memory
+    // rather than in a mapped -shm file, whose contents the browser's file system would keep stale.
+    sqlite3_vfs_register(sqlite3_vfs_find("unix-excl"), 1);
     DataFolder::Opened data = DataFolder::Open(BrowserStorage::dataFolder);
     if (!data.store) {
         std::cerr << "Cannot open the saved game: " << data.error << "\n";

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "platform/Log.h"
@@ -76,6 +77,34 @@ bool WindowManagerRuns(SDL_Window* window) {
 }  // namespace
 
 GameWindow::Opened GameWindow::Open(const std::string& title, Vec2 screenShape) {
+    return Create([&] {
+        float scale = 1;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+            scale = std::min(1.0f, static_cast<float>(usable.h) * displayShare / screenShape.y);
+        }
+        const int width = static_cast<int>(std::lround(screenShape.x * scale));
+        const int height = static_cast<int>(std::lround(screenShape.y * scale));
+        SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window) {
+            SDL_SetWindowMinimumSize(window, width / 3, height / 3);
+        }
+        return window;
+    });
+}
+
+GameWindow::Opened GameWindow::OpenCanvas(const std::string& title, int width, int height) {
+    return Create([&] {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
+    });
+}
+
+void GameWindow::SetPixelSize(int width, int height) {
+    SDL_SetWindowSize(window, width, height);
+}
+
+GameWindow::Opened GameWindow::Create(const std::function<SDL_Window*()>& createWindow) {
     // Textures are made at the size they are shown; the few that are scaled (bars, pulses) scale smoothly.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The software renderer hands its pictures straight to the window; through OpenGL (Mesa's software
@@ -90,21 +119,12 @@ GameWindow::Opened GameWindow::Open(const std::string& title, Vec2 screenShape) 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return {nullptr, SDL_GetError()};
     }
-    float scale = 1;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
-        scale = std::min(1.0f, static_cast<float>(usable.h) * displayShare / screenShape.y);
-    }
-    const int width = static_cast<int>(std::lround(screenShape.x * scale));
-    const int height = static_cast<int>(std::lround(screenShape.y * scale));
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = createWindow();
     if (!window) {
         std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return {nullptr, error};
     }
-    SDL_SetWindowMinimumSize(window, width / 3, height / 3);
     const char* chosenDriver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool driverChosen = chosenDriver && *chosenDriver;
     // Without a graphics device OpenGL would be drawn in software anyway, after a slow start.

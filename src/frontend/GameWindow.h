@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ public:
 
     // Opens a window for a screen of that shape, as tall as the display comfortably allows.
     static Opened Open(const std::string& title, Vec2 screenShape);
+    // In a web page: a canvas of exactly these pixels, which the page shows at a size of its own (sharp
+    // where a CSS pixel has several screen pixels). SetPixelSize follows the page when that size changes.
+    static Opened OpenCanvas(const std::string& title, int width, int height);
+    void SetPixelSize(int width, int height);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -52,6 +57,8 @@ public:
 
 private:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer);
+    // Sets SDL up, makes the window with createWindow and gives it a renderer.
+    static Opened Create(const std::function<SDL_Window*()>& createWindow);
 
     SDL_Window* window;
     SDL_Renderer* renderer;

@@ -54,7 +54,7 @@ async function status(page) {
 
 async function waitForFrames(page, frames) {
   await page.waitForFunction((n) => typeof Module !== 'undefined' && Module.framesShown >= n, frames,
-    { timeout: 30000 });
+    { timeout: 30000, polling: 100 });
 }
 
 // A tap at a point of the 480 x 854 canvas, wherever the page has scaled it to.
@@ -66,37 +66,47 @@ async function tap(page, x, y) {
   await waitForFrames(page, shown + 20);
 }
 
-// The pixels of a region of the canvas, in canvas units, as the page drew them.
-async function region(page, x, y, width, height) {
-  return page.evaluate(([rx, ry, rw, rh, cw, ch]) => {
+// Reads a region of the canvas (in canvas units) in the page, at one pixel per canvas unit, and keeps it
+// under a name; resolves to the number of distinct colours in it.
+async function snapshot(page, name, x, y, width, height) {
+  return page.evaluate(([key, rx, ry, rw, rh, cw, ch]) => {
     const canvas = document.getElementById('canvas');
     const copy = document.createElement('canvas');
+    copy.width = rw;
+    copy.height = rh;
+    const context = copy.getContext('2d');
     const sx = canvas.width / cw;
     const sy = canvas.height / ch;
-    copy.width = Math.round(rw * sx);
-    copy.height = Math.round(rh * sy);
-    const context = copy.getContext('2d');
-    context.drawImage(canvas, rx * sx, ry * sy, rw * sx, rh * sy, 0, 0, copy.width, copy.height);
-    return Array.from(context.getImageData(0, 0, copy.width, copy.height).data);
-  }, [x, y, width, height, canvasWidth, canvasHeight]);
-}
-
-function distinctColours(pixels) {
-  const colours = new Set();
-  for (let i = 0; i < pixels.length; i += 4) {
-    colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-  }
-  return colours.size;
-}
-
-function differingPixels(a, b) {
-  let differing = 0;
-  for (let i = 0; i < a.length; i += 4) {
-    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) {
-      differing += 1;
+    context.drawImage(canvas, rx * sx, ry * sy, rw * sx, rh * sy, 0, 0, rw, rh);
+    const pixels = context.getImageData(0, 0, rw, rh).data;
+    window.snapshots = window.snapshots ?? {};
+    window.snapshots[key] = pixels;
+    const colours = new Set();
+    for (let i = 0; i < pixels.length; i += 4) {
+      colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
     }
-  }
-  return differing;
+    return colours.size;
+  }, [name, x, y, width, height, canvasWidth, canvasHeight]);
+}
+
+// How many pixels differ between two snapshots of the same region.
+async function differingPixels(page, first, second) {
+  return page.evaluate(([a, b]) => {
+    const one = window.snapshots[a];
+    const two = window.snapshots[b];
+    let differing = 0;
+    for (let i = 0; i < one.length; i += 4) {
+      if (one[i] !== two[i] || one[i + 1] !== two[i + 1] || one[i + 2] !== two[i + 2]) {
+        differing += 1;
+      }
+    }
+    return differing;
+  }, [first, second]);
+}
+
+const startedAt = Date.now();
+function step(what) {
+  console.log(`${((Date.now() - startedAt) / 1000).toFixed(1)} s: ${what}`);
 }
 
 test('a new game starts, is played through the welcome and the chooser, and survives a reload', async () => {
@@ -135,25 +145,28 @@ test('a new game starts, is played through the welcome and the chooser, and surv
     await tap(page, 95, 347);
     await tap(page, 370, 717);
   }
+  step('the welcome and the chooser pressed');
   const designed = await status(page);
   assert.notEqual(designed.products, '', 'DONE designs floor 0');
   assert.equal(designed.openFloors, 1);
 
   // The building runs: boxes and the truck move, and the coin counter is drawn.
-  const before = await region(page, 0, 80, canvasWidth, 700);
+  await snapshot(page, 'before', 0, 80, canvasWidth, 700);
   const shown = await page.evaluate(() => Module.framesShown);
   await waitForFrames(page, shown + 30);
-  const later = await region(page, 0, 80, canvasWidth, 700);
-  assert.ok(differingPixels(before, later) > 50, 'the picture changes from frame to frame');
-  assert.ok(distinctColours(await region(page, 55, 10, 180, 36)) > 10, 'the coin label is drawn');
+  await snapshot(page, 'later', 0, 80, canvasWidth, 700);
+  assert.ok(await differingPixels(page, 'before', 'later') > 50, 'the picture changes from frame to frame');
+  assert.ok(await snapshot(page, 'coins', 55, 10, 180, 36) > 10, 'the coin label is drawn');
 
   // A few trucks pay, then the page goes away and comes back.
   await page.waitForFunction(() => JSON.parse(Module.ccall('cratewick_status', 'string', [], [])).coins > 0,
-    null, { timeout: 60000 });
+    null, { timeout: 60000, polling: 250 });
   const played = await status(page);
+  step(`a truck paid ${played.coins} coins`);
   await page.reload();
   await waitForFrames(page, 5);
   const reloaded = await status(page);
+  step('the page reloaded');
   assert.equal(reloaded.products, played.products, 'the same floor design');
   assert.equal(reloaded.workers, played.workers);
   assert.equal(reloaded.walls, played.walls);
