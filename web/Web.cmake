@@ -22,9 +22,10 @@ find_program(CRATEWICK_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CRATEWICK_NODE}")
 
 # Tests that need a host the browser build does not have: another process to kill, the system's
-# time-zone database, the process's own stderr.
+# time-zone database, the process's own stderr, locales compiled on the machine (the browser build's C
+# library knows only the C locale).
 set(CRATEWICK_HOST_ONLY_TESTS
-    "SqlitePreferenceStoreTest.AKilledProcessLeavesAWholeFlush:SystemClockTest.OffsetFollowsTheZoneAcrossDaylightSaving:LogTest.StderrShowsLevelTagsAndHidesLevelsBelowTheChosenOne")
+    "SqlitePreferenceStoreTest.AKilledProcessLeavesAWholeFlush:SystemClockTest.OffsetFollowsTheZoneAcrossDaylightSaving:LogTest.StderrShowsLevelTagsAndHidesLevelsBelowTheChosenOne:NumberText.DoesNotDependOnTheProcessLocale:UserCulture.TheDecimalSeparatorComesFromTheUsersLocale")
 
 # The game throws and catches exceptions; the browser build's C++ library lacks a few standard
 # headers (web/compat fills them in).

@@ -25,6 +25,8 @@ Module.preRun = (Module.preRun || []).concat(function () {
 (function () {
   var running = false;
   var again = false;
+  // Whether a copy runs or waits: what the last flush wrote may not be in IndexedDB yet.
+  Module.dataFolderSyncing = function () { return running || again; };
   Module.syncDataFolder = function () {
     if (running) {
       again = true;
@@ -39,8 +41,6 @@ Module.preRun = (Module.preRun || []).concat(function () {
       if (again) {
         again = false;
         Module.syncDataFolder();
-      } else if (Module.onDataFolderSynced) {
-        Module.onDataFolderSynced();
       }
     });
   };

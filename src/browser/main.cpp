@@ -61,8 +61,8 @@ void StepFrame(void* argument) {
     int width = 0;
     int height = 0;
     cratewick_canvas_pixels(&width, &height);
-    if (const Vec2 pixels = page.window->OutputPixels(); width != static_cast<int>(pixels.x) ||
-                                                         height != static_cast<int>(pixels.y)) {
+    if (const Vec2 pixels = page.window->OutputPixels();
+        width != static_cast<int>(pixels.x) || height != static_cast<int>(pixels.y)) {
         page.window->SetPixelSize(width, height);
     }
     if (!page.game->StepFrame(seconds)) {
@@ -108,8 +108,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cratewick_status() {
     }
     const auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
     const PreferenceStore& store = *thePage->preferences;
-    status = "{\"frames\":" + std::to_string(thePage->frames) +
-             ",\"coins\":" + std::to_string(GameManager::GM->coins) +
+    status = "{\"frames\":" + std::to_string(thePage->frames) + ",\"coins\":" + std::to_string(GameManager::GM->coins) +
              ",\"openFloors\":" + std::to_string(GameManager::GM->openFloors) +
              ",\"products\":" + quoted(store.GetString("Products")) +
              ",\"workers\":" + quoted(store.GetString("Workers")) + ",\"walls\":" + quoted(store.GetString("Walls")) +

@@ -85,12 +85,12 @@ GameWindow::Opened GameWindow::Open(const std::string& title, Vec2 screenShape) 
         }
         const int width = static_cast<int>(std::lround(screenShape.x * scale));
         const int height = static_cast<int>(std::lround(screenShape.y * scale));
-        SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (window) {
-            SDL_SetWindowMinimumSize(window, width / 3, height / 3);
+        SDL_Window* created = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (created) {
+            SDL_SetWindowMinimumSize(created, width / 3, height / 3);
         }
-        return window;
+        return created;
     });
 }
 

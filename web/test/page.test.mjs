@@ -163,6 +163,8 @@ test('a new game starts, is played through the welcome and the chooser, and surv
     null, { timeout: 60000, polling: 250 });
   const played = await status(page);
   step(`a truck paid ${played.coins} coins`);
+  // The browser has the saved game once its copy to IndexedDB is done (a tab closed sooner keeps the save before).
+  await page.waitForFunction(() => !Module.dataFolderSyncing(), null, { timeout: 10000, polling: 50 });
   await page.reload();
   await waitForFrames(page, 5);
   const reloaded = await status(page);
