@@ -11,6 +11,19 @@ mergeInto(LibraryManager.library, {
     HEAP32[width >> 2] = Math.max(1, Math.round(box.width * ratio));
     HEAP32[height >> 2] = Math.max(1, Math.round(box.height * ratio));
   },
+  // The decimal separator of the player's language, as the browser writes numbers in it.
+  cratewick_decimal_separator: function () {
+    try {
+      var parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+      for (var i = 0; i < parts.length; ++i) {
+        if (parts[i].type === 'decimal' && parts[i].value.length === 1) {
+          return parts[i].value.charCodeAt(0) < 128 ? parts[i].value.charCodeAt(0) : 46;
+        }
+      }
+    } catch (error) {
+    }
+    return 46;
+  },
   // Each drawn frame with the time the game took for it, so that the page (and its test) can see the game running. SDL's audio of this
   // version calls the game back through dynCall, which this brings into the page.
   cratewick_frame_shown__deps: ['$dynCall'],

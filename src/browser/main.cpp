@@ -15,6 +15,7 @@
 #include "app/GameSession.h"
 #include "browser/BrowserStorage.h"
 #include "browser/SyncedPreferenceStore.h"
+#include "format/NiceCurrencyFormat.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SdlAudioBackend.h"
 #include "frontend/WindowedGame.h"
@@ -49,6 +50,8 @@ struct Page {
 extern "C" void cratewick_frame_shown(double frames, double milliseconds);
 // The canvas's size on the screen, in the screen's pixels (web/library.js).
 extern "C" void cratewick_canvas_pixels(int* width, int* height);
+// The decimal separator of the browser's language (web/library.js).
+extern "C" int cratewick_decimal_separator();
 
 namespace {
 
@@ -140,6 +143,8 @@ int main() {
     page->preferences = std::make_unique<SyncedPreferenceStore>(std::move(data.store));
     // A damaged store was moved aside: the browser keeps the copy too.
     BrowserStorage::Sync();
+    // The labels follow the player's language, as the window's follow the desktop's locale.
+    NiceCurrencyFormat::SetDecimalSeparator(static_cast<char>(cratewick_decimal_separator()));
     page->audio = SdlAudioBackend::Start();
     page->session = std::make_unique<GameSession>(*page->preferences, page->clock, *page->audio,
                                                   GameSession::Options{std::random_device{}()});
