@@ -33,8 +33,12 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -66,7 +70,7 @@ struct FullBuilding {
         }
         GameManager::GM->openFloors = static_cast<int>(SaveManager::SM->workersMachinery.size());
         UISetFloors::UIF->ChangeUIFloors();  // the floor list shows every open floor
-        Step();  // the tutorial settles the time scale on its first frame
+        Step();                              // the tutorial settles the time scale on its first frame
         session.GetScene().SetTimeScale(2);
         // Until the first boxes made reach the store the lift keeps filling.
         for (int i = 0; i < 60 * 40; ++i) {
@@ -108,11 +112,54 @@ void BM_FullBuildingFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["boxesAlive"] = static_cast<double>(building.BoxesAlive());
-    state.counters["allocationsPerFrame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
-    state.counters["boxesMadePerFrame"] =
-        static_cast<double>(GameManager::GM->statistics.boxesMade) / static_cast<double>(building.session.GetScene().Time().frameCount);
+    state.counters["allocationsPerFrame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["boxesMadePerFrame"] = static_cast<double>(GameManager::GM->statistics.boxesMade) /
+                                          static_cast<double>(building.session.GetScene().Time().frameCount);
 }
 BENCHMARK(BM_FullBuildingFrame)->Unit(benchmark::kMicrosecond);
+
+// A new game as `simulate` starts one: floor 0 designed as DONE offers it, one truck, a few boxes,
+// the tutorial's first hint, and every other floor locked with its pool of hidden boxes.
+struct NewGame {
+    MemoryPreferenceStore preferences;
+    ManualClock clock;
+    SilentAudioBackend audio;
+    GameSession session{preferences, clock, audio, {1}};
+
+    NewGame() {
+        Log::SetStderrLevel(LogLevel::Error);
+        session.Start();
+        GameManager::GM->panelChooseItem->GetComponent<UIChooseProduct>()->FinishChoice();
+        for (int i = 0; i < 60 * 20; ++i) {
+            Step();
+        }
+    }
+    void Step() {
+        clock.Advance(frame);
+        session.GetScene().AdvanceFrame(frame);
+    }
+};
+
+void BM_NewGameFrame(benchmark::State& state) {
+    NewGame game;
+    for (auto _ : state) {
+        game.Step();
+    }
+    state.counters["components"] = static_cast<double>(game.session.GetScene().LiveComponentCount());
+}
+BENCHMARK(BM_NewGameFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_NewGameHour(benchmark::State& state) {
+    for (auto _ : state) {
+        NewGame game;
+        for (int i = 0; i < 60 * 3600; ++i) {
+            game.Step();
+        }
+        benchmark::DoNotOptimize(GameManager::GM->coins);
+    }
+}
+BENCHMARK(BM_NewGameHour)->Unit(benchmark::kSecond)->Iterations(1);
 
 // One game hour of that building, as `simulate` runs it.
 void BM_FullBuildingHour(benchmark::State& state) {

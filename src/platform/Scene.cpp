@@ -73,6 +73,10 @@ void Scene::ReleaseHeldComponents() {
     for (Component* component : released) {
         ActivateComponent(*component);
     }
+    if (heldForCreation.empty()) {
+        released.clear();
+        heldForCreation.swap(released);  // the next copy reuses the room: boxes come every frame
+    }
 }
 
 void Scene::Destroy(SceneObject& object) {
@@ -453,7 +457,11 @@ void Scene::DestroyPending() {
     }
     for (SceneObject* object : doomedTops) {
         auto& siblings = object->parent->children;
-        std::erase_if(siblings, [object](const auto& sibling) { return sibling.get() == object; });
+        const auto place = std::find_if(siblings.begin(), siblings.end(),
+                                        [object](const auto& sibling) { return sibling.get() == object; });
+        if (place != siblings.end()) {
+            siblings.erase(place);
+        }
     }
     objectsToDestroy.clear();
     componentsToDestroy.clear();

@@ -127,6 +127,9 @@ void SceneObject::Attach(std::unique_ptr<Component> component, Component::HookSe
     component->frameTime = &scene.Time();
     component->hooks = hooks;
     Component& attached = *component;
+    if (components.empty()) {
+        components.reserve(2);  // most objects have one or two; the allocator's least block holds two
+    }
     components.push_back(std::move(component));
     scene.Register(attached);
 }
