@@ -103,6 +103,13 @@ AnimatorPose AnimatorPose::Of(std::string_view state, float t) {
         pose.pivotY = 1;
         pose.scaleX = 0.88f;
         pose.scaleY = 1.3f;
+    } else if (state == "Bounce") {
+        // A pressed button gives way, springs back past its size and settles.
+        constexpr float length = 0.35f;
+        if (t < length) {
+            const float k = t / length;
+            pose.scaleX = pose.scaleY = 1 - 0.12f * std::sin(k * 3 * std::numbers::pi_v<float>) * (1 - k);
+        }
     } else if (state == "Pulse") {
         pose.scaleX = pose.scaleY = 1 + 0.09f * Wave(t, 0.8f);
     } else if (state == "Drone") {

@@ -238,6 +238,29 @@ void Notice(Painter& p) {
     p.Stroke(Color{1, 0.85f, 0.4f, 0.9f}, std::max(1.5, h * 0.05));
 }
 
+// A pinch of confetti: paper bits of the game's bright colours, each turned its own way.
+void Confetti(Painter& p) {
+    p.FitEvenly(40, 40);
+    struct Bit {
+        double x, y, angle;
+        Color colour;
+    };
+    const Bit bits[] = {{10, 12, 0.4, Hex(0xFF5C7A)},
+                        {28, 9, -0.7, Hex(0xFFC93C)},
+                        {20, 24, 1.1, Hex(0x4CC9F0)},
+                        {32, 29, 0.2, Hex(0x7CE06A)},
+                        {9, 31, -0.3, Hex(0xC58BFF)}};
+    for (const Bit& bit : bits) {
+        p.Save();
+        p.Translate(bit.x, bit.y);
+        p.Rotate(bit.angle);
+        p.Rect(-5, -3, 10, 6);
+        p.FillKeep(bit.colour);
+        p.Stroke(Shade(bit.colour, -0.35f), 1);
+        p.Restore();
+    }
+}
+
 void Sparkle(Painter& p) {
     p.FitEvenly(40, 40);
     p.Circle(20, 20, 18);
@@ -560,6 +583,7 @@ bool InterfaceArt::Draw(Painter& p, std::string_view name) {
         {"VideoIcon", VideoIcon},
         {"#Notice", Notice},
         {"#Sparkle", Sparkle},
+        {"Confetti", Confetti},
         {"PanelCard", PanelCard},
         {"RowBack", RowBack},
         {"SlotBack", SlotBack},

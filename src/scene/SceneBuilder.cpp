@@ -98,6 +98,7 @@ void SceneBuilder::Build() {
         BuildFloor(floors, i);
     }
     BuildLift(building);
+    BuildFloorCelebration(building, scroll);
     BuildCarriers(*canvas);
     saves.carArrivalTime = countdown;
     tables.GlowClock = deliveryButton;

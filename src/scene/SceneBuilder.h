@@ -22,6 +22,7 @@
 #include "platform/TapArea.h"
 #include "platform/Text.h"
 #include "scene/GameScene.h"
+#include "ui/ButtonBounce.h"
 #include "ui/LiftTapFeedback.h"
 #include "ui/Tutorial.h"
 #include "ui/UIGetBonusCoins.h"
@@ -127,6 +128,11 @@ private:
             feedback->Show();
         });
     }
+    // A purchase button bounces when pressed.
+    void AddBounce(SceneObject& button) {
+        button.AddComponent<Animator>().SetEnabled(false);
+        button.AddComponent<ButtonBounce>();
+    }
     MachineryAcceleration& AddAccelerator(SceneObject& machine) {
         auto& accelerator = machine.AddComponent<MachineryAcceleration>();
         accelerator.barVolumeAcceleration = &AddEnergyBar(machine);
@@ -150,6 +156,8 @@ private:
     void BuildCarriers(SceneObject& canvas);
     void BuildFloor(SceneObject& floors, int index);
     void BuildLift(SceneObject& building);
+    // What makes a new floor's moment: the scroll to it and the confetti over it.
+    void BuildFloorCelebration(SceneObject& building, ScrollView& scroll);
     void BuildLoadingBay(SceneObject& building);
     // A full-screen panel over the building, hidden until something opens it.
     SceneObject& Panel(SceneObject& parent, std::string name);

@@ -4,8 +4,10 @@
 #include "floor/InicCostEmptyFloor.h"
 #include "floor/Pul.h"
 #include "floor/WorkerMachineryBehavior.h"
+#include "platform/ParticleSystem.h"
 #include "platform/PointerBlocker.h"
 #include "platform/RawImage.h"
+#include "ui/NewFloorCelebration.h"
 
 using namespace GameLayout;
 
@@ -78,6 +80,7 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     SceneObject& buy = Rect(cover, "BuyButton", {-90, -10}, {150, 56});
     buy.SetTag("Simple");
     Button& coins = AddButton(buy, "BuyButton");
+    AddBounce(buy);
     coins.SetInteractable(false);
     coins.onClick.push_back([&purchase, &coins] { purchase.ByFloor(coins); });
     purchase.textCostFloor = &Label(buy, "Price", {14, 0}, {110, 40}, "", 22, cream);
@@ -86,6 +89,7 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     SceneObject& video = Rect(cover, "VideoButton", {90, -10}, {150, 56});
     video.SetTag("Ads");
     Button& watch = AddButton(video, "VideoButton");
+    AddBounce(video);
     watch.SetInteractable(false);
     watch.onClick.push_back([&purchase] { purchase.OnClick_UnlockForVideo(); });
     purchase.textCostAdsFloor = &Label(video, "Price", {14, 0}, {110, 40}, "", 22, cream);
@@ -107,4 +111,16 @@ void SceneBuilder::BuildLift(SceneObject& building) {
     lift.localPosition = {liftX - liftBottom.x * liftScale, storeY - liftBottom.y * liftScale, 0};
     gm->liftForAllBoxes = &lift;
     liftFeedback->lift = &lift;
+}
+
+void SceneBuilder::BuildFloorCelebration(SceneObject& building, ScrollView& scroll) {
+    SceneObject& burst = Rect(building, "FloorBurst", {0, 0}, {canvasWidth, floorHeight});
+    auto& confetti = burst.AddComponent<ParticleSystem>();
+    confetti.particle = Picture("Confetti", 40, 40);
+    confetti.count = 36;
+    confetti.duration = 1.6f;
+    confetti.spread = 230;
+    auto& celebration = scroll.Object().AddComponent<NewFloorCelebration>();
+    celebration.view = &scroll;
+    celebration.burst = &confetti;
 }

@@ -122,6 +122,7 @@ void SceneBuilder::BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors) {
 
     SceneObject& buy = Rect(card, "BuyButton", {0, -190}, {260, 80});
     panel.updateButton = &AddButton(buy, "BuyButton");
+    AddBounce(buy);
     panel.updateButton->onClick.push_back([&panel] { panel.ChangeUpdate(); });
     buy.AddComponent<AudioSource>().clip = scene.AudioClips().Add({"PurchaseClick"});
     AddImage(Rect(buy, "Coin", {-95, 0}, {34, 34}), "Coin");

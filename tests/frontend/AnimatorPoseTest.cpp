@@ -37,6 +37,19 @@ TEST(AnimatorPose, TheManagerWavesWhenTheTruckComesThenRests) {
     EXPECT_LT(AnimatorPose::Of("Manager", 3).swing, 0.1f);
 }
 
+TEST(AnimatorPose, APressedButtonGivesWaySpringsBackPastItsSizeAndRests) {
+    float smallest = 1;
+    float largest = 1;
+    for (float t = 0; t < 0.35f; t += 0.01f) {
+        smallest = std::min(smallest, AnimatorPose::Of("Bounce", t).scaleX);
+        largest = std::max(largest, AnimatorPose::Of("Bounce", t).scaleX);
+    }
+    EXPECT_LT(smallest, 0.95f);
+    EXPECT_GT(largest, 1.01f);
+    EXPECT_LT(AnimatorPose::Of("Bounce", 0.05f).scaleY, 1) << "it gives way first";
+    EXPECT_TRUE(AtRest(AnimatorPose::Of("Bounce", 0.4f)));
+}
+
 TEST(AnimatorPose, UnknownStatesStandStill) {
     for (const char* state : {"", "Unknown", "machinery"}) {
         EXPECT_TRUE(AtRest(AnimatorPose::Of(state, 0.3f))) << state;

@@ -9,6 +9,7 @@
 
 #include "frontend/ArtPalette.h"
 #include "frontend/OffscreenGameFixture.h"
+#include "frontend/Painter.h"
 #include "frontend/WindowedGame.h"
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
@@ -200,6 +201,27 @@ TEST_F(SceneDrawing, TheTrucksIncomeRisesOverThePeopleInADarkRing) {
     amount.outlineWidth = 0;
     const int bare = CountPixels(Draw(), area, dark);
     EXPECT_GT(ring, bare + 150) << "ringed " << ring << ", bare " << bare;
+}
+
+// A new floor's confetti is seen over it for a moment, then gone.
+TEST_F(SceneDrawing, ConfettiBurstsOverANewFloor) {
+    StartGameWithFirstFloor();
+    RunFrames(12);
+    const auto confetti = [](int r, int g, int b) {
+        const auto near = [&](std::uint32_t rgb) {
+            const Color c = Hex(rgb);
+            return Near(r, c.r, 14) && Near(g, c.g, 14) && Near(b, c.b, 14);
+        };
+        return near(0xFF5C7A) || near(0x4CC9F0) || near(0xC58BFF);
+    };
+    const GameWindow::Frame burst = Draw();
+    const SDL_Rect floor = PixelRect(Find("Floor0"));
+    const int bursting = CountPixels(burst, floor, confetti);
+    std::string error;
+    EXPECT_TRUE(window->SavePng(ArtifactPath("new-floor.png"), error)) << error;
+    RunSeconds(2);
+    const int after = CountPixels(Draw(), floor, confetti);
+    EXPECT_GT(bursting, after + 300) << "bursting " << bursting << ", after " << after;
 }
 
 TEST_F(SceneDrawing, AClickOnAFloorsMachineFillsItsEnergyBarOnScreen) {
