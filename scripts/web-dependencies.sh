@@ -194,7 +194,12 @@ web_dependencies() {
     local key
     key=$( (printf '%s\n' "${WEB_SOURCES[@]}"; emcc --version | head -1; cat "${BASH_SOURCE[0]}") | sha256sum | cut -c1-16)
     WEB_PREFIX="$root/prefix-$key"
+    # Several builds on one machine share the cache: one builds, the others wait for it and reuse it.
+    mkdir -p "$root"
+    exec 9>"$root/.lock"
+    flock 9
     if [ -f "$WEB_PREFIX/.complete" ]; then
+        flock -u 9
         web_log "dependencies ready in $WEB_PREFIX"
         return 0
     fi
@@ -210,5 +215,6 @@ web_dependencies() {
     find "$root" -maxdepth 1 -name 'prefix-*' ! -name "prefix-$key" -exec rm -rf {} +
     rm -rf "$root/src"
     touch "$WEB_PREFIX/.complete"
+    flock -u 9
     web_log "dependencies built in $((SECONDS - started)) s"
 }
