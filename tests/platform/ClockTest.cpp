@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -101,9 +102,15 @@ private:
 TEST_F(SystemClockTest, NowIsTheSystemTimeInTicks) {
     UseZone("UTC0");
     const SystemClock clock;
-    const std::time_t before = std::time(nullptr);
+    // Read the same clock the game reads: std::time may use a coarser clock that lags it by a tick,
+    // which puts "after" behind "now" at a second's boundary.
+    const auto secondsNow = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const std::int64_t before = secondsNow();
     const LocalDateTime now = clock.Now();
-    const std::time_t after = std::time(nullptr);
+    const std::int64_t after = secondsNow();
 
     const std::int64_t seconds = (now.utcTicks - LocalDateTime::UnixEpochTicks) / TicksPerSecond;
     EXPECT_GE(seconds, before);
