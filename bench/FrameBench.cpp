@@ -150,26 +150,25 @@ void BM_NewGameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_NewGameFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_NewGameHour(benchmark::State& state) {
+// One game hour of a game, as `simulate` runs it.
+template <class Game>
+void OneGameHour(benchmark::State& state) {
     for (auto _ : state) {
-        NewGame game;
+        Game game;
         for (int i = 0; i < 60 * 3600; ++i) {
             game.Step();
         }
         benchmark::DoNotOptimize(GameManager::GM->coins);
     }
 }
+
+void BM_NewGameHour(benchmark::State& state) {
+    OneGameHour<NewGame>(state);
+}
 BENCHMARK(BM_NewGameHour)->Unit(benchmark::kSecond)->Iterations(1);
 
-// One game hour of that building, as `simulate` runs it.
 void BM_FullBuildingHour(benchmark::State& state) {
-    for (auto _ : state) {
-        FullBuilding building;
-        for (int i = 0; i < 60 * 3600; ++i) {
-            building.Step();
-        }
-        benchmark::DoNotOptimize(GameManager::GM->coins);
-    }
+    OneGameHour<FullBuilding>(state);
 }
 BENCHMARK(BM_FullBuildingHour)->Unit(benchmark::kSecond)->Iterations(1);
 
