@@ -4,9 +4,17 @@
 #include "scene/GameScene.h"
 
 GameSession::GameSession(PreferenceStore& preferences, const Clock& clock, AudioBackend& audio, Options options)
-    : callbacks(options.callbacks ? options.callbacks : &ownCallbacks),
-      scene(SceneServices{&preferences, &clock, &audio, options.seed, callbacks, options.ads, options.settings}) {
+    : callbacks(options.houseAds    ? &options.houseAds->Callbacks()
+                : options.callbacks ? options.callbacks
+                                    : &ownCallbacks),
+      scene(SceneServices{&preferences, &clock, &audio, options.seed, callbacks,
+                          options.houseAds ? options.houseAds->Networks() : options.ads, options.settings}) {
     BuildGameScene(scene);
+    if (options.houseAds) {
+        using namespace GameLayout;
+        options.houseAds->ShowOn(scene, *scene.FindObject("Canvas"),
+                                 {{canvasWidth, canvasHeight}, bannerHeight, {mrecWidth, mrecHeight}});
+    }
 }
 
 GameSession::~GameSession() {

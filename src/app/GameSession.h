@@ -6,6 +6,7 @@
 #include "platform/AdNetworks.h"
 #include "platform/CallbackQueue.h"
 #include "platform/Clock.h"
+#include "platform/LocalAdService.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/SilentAudioBackend.h"
@@ -24,6 +25,8 @@ public:
         CallbackQueue* callbacks = nullptr;
         // The ad and consent SDKs; without them the game runs and no ad is ever ready.
         AdNetworks ads;
+        // The local house-ad service, whose SDKs the game then uses and whose views go on the screen.
+        LocalAdService* houseAds = nullptr;
     };
 
     // The session uses the store, the clock and the audio it is given; they must outlive it.

@@ -28,6 +28,7 @@ protected:
         GameSession::Options options(seed);
         options.callbacks = &callbacks;
         options.ads = MakeAdNetworks();
+        options.houseAds = MakeHouseAds();
         session = std::make_unique<GameSession>(preferences, clock, audio, options);
         pointer = std::make_unique<PointerInput>(session->GetScene());
     }
@@ -103,6 +104,8 @@ protected:
 
     // The ad and consent SDKs of the next game built; none: a game without ads.
     virtual AdNetworks MakeAdNetworks() { return {}; }
+    // The local house-ad service of the next game built, which then takes the place of the SDKs above.
+    virtual LocalAdService* MakeHouseAds() { return nullptr; }
 
     MemoryPreferenceStore preferences;
     ManualClock clock{LocalDateTime::FromLocalCivil({2026, 6, 1, 12, 0, 0}, 7200)};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/ConsentService.h"
+#include "platform/HouseAdScreen.h"
+
+// The consent SDK of the local house-ad service. Whether the player's region requires consent is a setting;
+// where it does, the form asks once and the answer is kept in a file of the data folder (in memory when
+// there is none). A file that cannot be read is moved aside and the form asks again.
+class LocalConsent : public ConsentService {
+public:
+    static constexpr const char* fileName = "consent.json";
+
+    LocalConsent(CallbackQueue& queue, bool required, std::optional<std::filesystem::path> file, HouseAdScreen& screen);
+
+    bool CanRequestAds() const override;
+
+protected:
+    void BeginUpdate(const ConsentRequestParameters& parameters, Completion done) override;
+    void BeginLoadAndShowForm(Completion done) override;
+
+private:
+    void ReadAnswer();
+    // Keeps the answer; the reason it could not, or nothing.
+    std::optional<std::string> KeepAnswer(bool granted);
+
+    bool required;
+    std::optional<std::filesystem::path> file;
+    HouseAdScreen& screen;
+    std::optional<bool> granted;
+};

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "game/GameManager.h"
+#include "game/Lvl.h"
+#include "monetisation/AdsManager.h"
+#include "persistence/SavedGameFixture.h"
+#include "platform/Button.h"
+#include "platform/GameSettings.h"
+#include "platform/Image.h"
+#include "platform/LocalAdService.h"
+#include "platform/TemporaryDirectory.h"
+#include "platform/Text.h"
+#include "scene/GameScene.h"
+#include "scene/PressableOverlaps.h"
+#include "ui/MoveToCoinsTopPanel.h"
+#include "ui/Tutorial.h"
+
+namespace {
+
+// The real game on the local house-ad service, headless: its ads load in game time, show on the screen's
+// top layer, and are closed by pressing their buttons. Fills are certain unless a test says otherwise.
+class HouseAdServiceTest : public SavedGameFixture {
+protected:
+    HouseAdServiceTest() {
+        for (HouseAdServing* serving :
+             {&settings.mediationInterstitial, &settings.mediationRewarded, &settings.mediationBanner,
+              &settings.mediationMRec, &settings.mediationAppOpen, &settings.directInterstitial,
+              &settings.directRewarded, &settings.directBanner}) {
+            *serving = {1, 1};
+        }
+    }
+    ~HouseAdServiceTest() override {
+        pointer.reset();
+        session.reset();  // the game goes before the service it uses
+    }
+
+    LocalAdService* MakeHouseAds() override {
+        houseAds = std::make_unique<LocalAdService>(callbacks, settings, ConsentFile(), 7);
+        return houseAds.get();
+    }
+    std::filesystem::path ConsentFile() const { return folder.Path() / "consent.json"; }
+
+    // A player who finished the tutorial comes back after an hour away at 50 coins a second: the welcome
+    // back offers 18000, or 36000 with a video. Floor 0 makes nothing meanwhile.
+    void StartReturningPlayer() {
+        WriteSavedGame(Record("0=0=0=1"), "0,", "0,", "0,");
+        preferences.SetString("OfflineEarningsOneSecond", "50");
+        ManualClock savedAt(clock.Now());
+        savedAt.Advance(-3600);
+        preferences.SetString("QuitTime", std::to_string(SaveManager::DateTimeWord(savedAt.Now())));
+        preferences.SetInt("TutorialStep", static_cast<int>(Step::FinishTutorial));
+        BuildGame();
+        auto& tutorial = *Find("Tutorial").GetComponent<Tutorial>();
+        tutorial.currentStep = Step::FinishTutorial;
+        tutorial.finished = true;
+        session->Start();
+        Machine(0).SetEnabled(false);
+        RunFrames(1);
+    }
+    // The player says yes to the consent form, and both sources load their first ads.
+    void AgreeAndWaitForAds() {
+        ASSERT_TRUE(RunUntil([&] { return Shown("ConsentForm"); }, 1));
+        Tap("ConsentAccept");
+        RunSeconds(5);
+    }
+    bool Shown(std::string_view name) { return Find(name).ActiveInHierarchy(); }
+    static AdsManager& Ads() { return *AdsManager::In; }
+    std::string TextOf(std::string_view parent, std::string_view name) {
+        return FindIn(parent, name).GetComponent<Text>()->text;
+    }
+
+    TemporaryDirectory folder;
+    GameSettings settings;
+    std::unique_ptr<LocalAdService> houseAds;
+};
+
+TEST_F(HouseAdServiceTest, ARewardedVideoRunsItsFifteenSecondsAndPaysTheDoubledAmountWhenClosedAfterIt) {
+    settings.directRewarded.fillRate = 0;  // mediation serves
+    StartReturningPlayer();
+    AgreeAndWaitForAds();
+    ASSERT_TRUE(Shown("PanelOfflineEarnings"));
+    TapIn("PanelOfflineEarnings", "VideoButton");
+    RunFrames(1);
+    ASSERT_TRUE(Shown("AdFullScreen"));
+    EXPECT_FALSE(Shown("PanelOfflineEarnings"));
+    EXPECT_TRUE(Shown("AdProgress"));
+    EXPECT_EQ(TextOf("AdFullScreen", "ServedBy"), "House ad, served by mediation");
+    EXPECT_EQ(TextOf("AdProgress", "Text"), "Reward in 15 s");
+    RunSeconds(14.5);
+    EXPECT_EQ(TextOf("AdProgress", "Text"), "Reward in 1 s");
+    EXPECT_FALSE(Shown("PanelReward"));
+    RunSeconds(1);
+    EXPECT_EQ(FindIn("AdProgress", "Fill").GetComponent<Image>()->FillAmount(), 1);
+    EXPECT_TRUE(Shown("PanelReward")) << "the reward is paid while the ad still shows";
+    TapIn("AdFullScreen", "Close");
+    EXPECT_FALSE(Shown("AdFullScreen"));
+    EXPECT_EQ(GameManager::GM->rewardPanel->rewardCoins, 36000);
+    TapIn("PanelReward", "CollectButton");
+    RunSeconds(2.5);
+    EXPECT_EQ(GameManager::GM->coins, 36000);
+}
+
+TEST_F(HouseAdServiceTest, ClosingAVideoEarlyWarnsFirstAndGivesNoReward) {
+    settings.mediationRewarded.fillRate = 0;  // the direct network serves
+    StartReturningPlayer();
+    AgreeAndWaitForAds();
+    TapIn("PanelOfflineEarnings", "VideoButton");
+    RunSeconds(3);
+    EXPECT_EQ(TextOf("AdFullScreen", "ServedBy"), "House ad, served by the direct network");
+    TapIn("AdFullScreen", "Close");
+    ASSERT_TRUE(Shown("AdLeaveWarning"));
+    TapIn("AdLeaveWarning", "Close");  // keep watching
+    EXPECT_FALSE(Shown("AdLeaveWarning"));
+    RunSeconds(3);
+    TapIn("AdFullScreen", "Close");
+    Tap("AdCloseAnyway");
+    EXPECT_FALSE(Shown("AdFullScreen"));
+    RunSeconds(1);
+    EXPECT_EQ(Ads().statistics.rewardedWatched, 0);
+    // The direct network's video closed early pays the plain amount.
+    ASSERT_TRUE(Shown("PanelReward"));
+    EXPECT_EQ(GameManager::GM->rewardPanel->rewardCoins, 18000);
+}
+
+TEST_F(HouseAdServiceTest, AnInterstitialsCloseButtonComesAfterFiveSecondsAndTheNextOneFallsBackOnMediation) {
+    StartReturningPlayer();
+    AgreeAndWaitForAds();
+    TapIn("PanelOfflineEarnings", "FreeButton");
+    Ads().ShowInterstitialAds();
+    RunFrames(1);
+    ASSERT_TRUE(Shown("AdFullScreen"));
+    EXPECT_FALSE(Shown("AdProgress"));
+    EXPECT_EQ(TextOf("AdFullScreen", "ServedBy"), "House ad, served by the direct network");
+    EXPECT_FALSE(FindIn("AdFullScreen", "Close").ActiveSelf());
+    EXPECT_EQ(TextOf("AdCountdown", "Seconds"), "5");
+    RunSeconds(4.9);
+    EXPECT_FALSE(FindIn("AdFullScreen", "Close").ActiveSelf());
+    RunSeconds(0.2);
+    TapIn("AdFullScreen", "Close");
+    EXPECT_FALSE(Shown("AdFullScreen"));
+    RunSeconds(8);  // the direct interstitial is back, but its cool-down runs
+    Ads().ShowInterstitialAds();
+    RunFrames(1);
+    EXPECT_EQ(TextOf("AdFullScreen", "ServedBy"), "House ad, served by mediation");
+}
+
+TEST_F(HouseAdServiceTest, LoadsTakeAboutASecondAndSwitchedOffNothingEverComes) {
+    const struct {
+        const char* name;
+        bool enabled;
+        double fillRate;
+        const char* error;
+    } cases[] = {
+        {"every load fills", true, 1, nullptr},
+        {"no load fills", true, 0, "Rewarded ad failed to load an ad with error : No fill"},
+        {"house ads off", false, 1,
+         "Rewarded ad failed to load an ad with error : No fill: house ads are switched off in settings.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.houseAdsEnabled = c.enabled;
+        settings.directRewarded = {c.fillRate, 1};
+        std::filesystem::remove(ConsentFile());
+        LogCapture captured;
+        StartGame();
+        RunFrames(1);
+        Tap("ConsentAccept");
+        RunSeconds(3.5);  // the load is asked for 3 s after the start
+        EXPECT_EQ(Ads().rewardBasedVideo, nullptr) << "a load takes 0.75 to 1.25 times its second";
+        RunSeconds(1);
+        EXPECT_EQ(Ads().rewardBasedVideo != nullptr, c.error == nullptr);
+        if (c.error) {
+            EXPECT_TRUE(captured.Contains(c.error));
+        }
+    }
+}
+
+TEST_F(HouseAdServiceTest, TheConsentAnswerIsKeptAndARefusalKeepsTheDirectNetworkOff) {
+    StartGame();
+    RunFrames(1);
+    ASSERT_TRUE(Shown("ConsentForm"));
+    Tap("ConsentRefuse");
+    EXPECT_FALSE(Shown("ConsentForm"));
+    RunSeconds(6);
+    EXPECT_EQ(Ads().rewardBasedVideo, nullptr) << "refused: the direct network never starts";
+    EXPECT_TRUE(Ads().isMaxBannerLoaded) << "mediation does not wait for consent";
+    std::ifstream kept(ConsentFile());
+    std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "{\"consent\":\"refused\"}\n");
+
+    StartGame();
+    RunFrames(3);
+    EXPECT_FALSE(Shown("ConsentForm")) << "asked once";
+
+    // A consent file that cannot be read is moved aside, and the form asks again.
+    std::ofstream(ConsentFile()) << "{\"consent\": ";
+    LogCapture captured;
+    StartGame();
+    RunFrames(3);
+    EXPECT_TRUE(Shown("ConsentForm"));
+    EXPECT_TRUE(captured.ContainsFragment("cannot be read; it was kept as "));
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        keptAside += entry.path().filename().string().starts_with("consent.json.damaged-") ? 1 : 0;
+    }
+    EXPECT_EQ(keptAside, 1);
+    Tap("ConsentAccept");
+    RunSeconds(5);
+    EXPECT_NE(Ads().rewardBasedVideo, nullptr);
+
+    settings.consentRequired = false;
+    std::filesystem::remove(ConsentFile());
+    StartGame();
+    RunSeconds(5);
+    EXPECT_FALSE(Shown("ConsentForm")) << "where the region asks for no consent";
+    EXPECT_NE(Ads().rewardBasedVideo, nullptr);
+}
+
+TEST_F(HouseAdServiceTest, TheBannerAndTheMRecCoverNothingAPlayerPresses) {
+    StartReturningPlayer();
+    AgreeAndWaitForAds();
+    ASSERT_TRUE(Shown("PanelOfflineEarnings"));
+    GameManager::GM->panelOfflineEarnings->SetActive(false);
+    GameManager::GM->panelOfflineEarnings->SetActive(true);
+    RunSeconds(2.1);
+    ASSERT_TRUE(Shown("AdMRec"));
+    EXPECT_FALSE(Shown("AdBannerMediation") || Shown("AdBannerDirect")) << "the MREC shows in the banner's stead";
+    for (const PressableOverlap& overlap : PressableOverlaps(GetScene())) {
+        ADD_FAILURE() << overlap.upper << " lies over " << overlap.lower;
+    }
+    TapIn("PanelOfflineEarnings", "FreeButton");
+    EXPECT_FALSE(Shown("AdMRec"));
+    ASSERT_TRUE(Shown("AdBannerDirect"));
+    TapIn("PanelReward", "CollectButton");
+    RunSeconds(2.5);
+    for (const PressableOverlap& overlap : PressableOverlaps(GetScene())) {
+        ADD_FAILURE() << overlap.upper << " lies over " << overlap.lower;
+    }
+    // The banner lies in the strip at the bottom, clear of the building's view.
+    const SceneObject& banner = Find("AdBannerDirect");
+    EXPECT_EQ(banner.localPosition.y, -GameLayout::canvasHeight / 2 + GameLayout::bannerHeight / 2);
+    EXPECT_EQ(banner.size.y, GameLayout::bannerHeight);
+}
+
+TEST_F(HouseAdServiceTest, TheMediationKeyNeverReachesTheLog) {
+    settings.mediationSdkKey = "TopSecretMediationKey0123456789";
+    LogCapture captured;
+    StartReturningPlayer();
+    AgreeAndWaitForAds();
+    TapIn("PanelOfflineEarnings", "VideoButton");
+    RunSeconds(16);
+    TapIn("AdFullScreen", "Close");
+    EXPECT_FALSE(captured.Lines().empty());
+    EXPECT_FALSE(captured.ContainsFragment("TopSecretMediationKey"));
+}
+
+}  // namespace
