@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "frontend/AdArt.h"
 #include "frontend/BarArt.h"
 #include "frontend/BoosterArt.h"
 #include "frontend/BuildingArt.h"
@@ -56,7 +57,7 @@ bool SpriteArt::Draw(Painter& painter, std::string_view name) {
         return ProductArt::Draw(painter, product);
     }
     return BuildingArt::Draw(painter, name) || BarArt::Draw(painter, name) || PeopleArt::Draw(painter, name) ||
-           InterfaceArt::Draw(painter, name) || BoosterArt::Draw(painter, name);
+           InterfaceArt::Draw(painter, name) || BoosterArt::Draw(painter, name) || AdArt::Draw(painter, name);
 }
 
 const SpriteRig* SpriteArt::RigOf(std::string_view name) {
