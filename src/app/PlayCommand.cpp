@@ -12,6 +12,8 @@
 #include "frontend/GameWindow.h"
 #include "frontend/SdlAudioBackend.h"
 #include "frontend/WindowedGame.h"
+#include "platform/GameSettings.h"
+#include "platform/LocalAdService.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SystemClock.h"
@@ -27,6 +29,8 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
         return 1;
     }
     std::unique_ptr<PreferenceStore> preferences;
+    GameSettings settings;
+    std::optional<std::filesystem::path> consentFile;
     const std::filesystem::path folder = DataFolder::Resolve(options.dataDir);
     if (folder.empty()) {
         Log::Warning("No data folder (HOME is not set): the game is not kept after the window closes (see --data-dir)");
@@ -39,13 +43,21 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
             return 2;
         }
         preferences = std::move(data.store);
+        settings = GameSettings::Load(folder);
+        consentFile = folder / LocalConsent::fileName;
     }
     // The labels follow the player's culture (the saved game does not). simulate keeps the full stop, so
     // that a seed gives the same run on every machine.
     NiceCurrencyFormat::SetDecimalSeparator(UserCulture::DecimalSeparator());
     const std::unique_ptr<SdlAudioBackend> audio = SdlAudioBackend::Start();
     const SystemClock clock;
-    GameSession session(*preferences, clock, *audio, {std::random_device{}()});
+    const std::uint64_t seed = std::random_device{}();
+    CallbackQueue callbacks;
+    LocalAdService houseAds(callbacks, settings, consentFile, seed);
+    GameSession::Options gameOptions(seed);
+    gameOptions.settings = &settings;
+    gameOptions.houseAds = &houseAds;
+    GameSession session(*preferences, clock, *audio, gameOptions);
     session.Start();
     const int status = WindowedGame(*window.window, session.GetScene(), audio.get())
                            .Run({options.frames, options.screenshot, startedAt});
