@@ -83,7 +83,7 @@ double ShownValue(const Text& label) {
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(Scene& target)
+AutoPlayer::AutoPlayer(Scene& target, bool videos)
     : scene(target),
       pointer(target),
       canvas(&Named(target, "Canvas")),
@@ -104,10 +104,16 @@ AutoPlayer::AutoPlayer(Scene& target)
       floorPanelClose(&Below(*floorPanel, "Close")),
       deliveryPanelClose(&Below(Named(target, "PanelUpdateDelivery"), "Close")),
       rewardPanel(target.FindObject("PanelReward")),
-      rewardCollect(rewardPanel ? &Below(*rewardPanel, "CollectButton") : nullptr) {
+      rewardCollect(rewardPanel ? &Below(*rewardPanel, "CollectButton") : nullptr),
+      takeVideos(videos) {
     for (const char* name : {"PanelBonusLvlUp", "PanelOfflineEarnings"}) {
         SceneObject& panel = Named(target, name);
-        bonusPanels.push_back({&panel, &Below(panel, "FreeButton")});
+        bonusPanels.push_back({&panel, &Below(panel, "FreeButton"), &Below(panel, "VideoButton")});
+    }
+    for (const char* name : {"AdFullScreen", "ConsentForm"}) {
+        if (SceneObject* cover = target.FindObject(name)) {
+            adCovers.push_back(cover);
+        }
     }
     for (const char* name : {"Drone", "WingedBox"}) {
         if (SceneObject* carrier = target.FindObject(name)) {
@@ -133,9 +139,11 @@ AutoPlayer::AutoPlayer(Scene& target)
         view.glow = &Below(*view.upgradeButton, "Glow");
         view.cover = &Below(*floor, "LockedCover");
         view.buyButton = view.cover->FindChild("BuyButton");
+        view.videoButton = view.cover->FindChild("VideoButton");
         view.levelLock = view.cover->FindChild("LevelLock");
         floors.push_back(view);
     }
+    floorVideoAgainAt.assign(floors.size(), 0);
 }
 
 void AutoPlayer::AfterFrame() {
@@ -147,7 +155,15 @@ void AutoPlayer::AfterFrame() {
     Decide();
 }
 
+bool AutoPlayer::AdCoversTheScreen() const {
+    return std::any_of(adCovers.begin(), adCovers.end(),
+                       [](const SceneObject* cover) { return cover->ActiveInHierarchy(); });
+}
+
 void AutoPlayer::Decide() {
+    if (AdCoversTheScreen()) {
+        return;
+    }
     if (!floorPanel->ActiveInHierarchy()) {
         multiplierChosen = false;
     }
@@ -174,6 +190,11 @@ void AutoPlayer::Decide() {
     }
     for (const BonusPanel& bonus : bonusPanels) {
         if (bonus.panel->ActiveInHierarchy()) {
+            // The doubled amount first; a panel still open after its video button had none ready.
+            if (takeVideos && videoPressedOn != bonus.panel && TapIfReachable(*bonus.videoButton)) {
+                videoPressedOn = bonus.panel;
+                return;
+            }
             // The free amount is paid through the reward panel: a scene without one cannot pay it.
             if (rewardPanel) {
                 TapIfReachable(*bonus.freeButton);
@@ -181,6 +202,7 @@ void AutoPlayer::Decide() {
             return;
         }
     }
+    videoPressedOn = nullptr;
     if (floorPanel->ActiveInHierarchy()) {
         BuyInPanel();
         return;
@@ -255,7 +277,15 @@ void AutoPlayer::Invest() {
         OpenUpgradePanel(best->floor);
         return;
     }
-    SceneObject& buy = *floors[static_cast<std::size_t>(best->floor)].buyButton;
+    const auto floor = static_cast<std::size_t>(best->floor);
+    if (best->byVideo) {
+        SceneObject& video = *floors[floor].videoButton;
+        if (BringIntoView(video) && TapIfReachable(video)) {
+            floorVideoAgainAt[floor] = scene.Time().time + 60;
+        }
+        return;
+    }
+    SceneObject& buy = *floors[floor].buyButton;
     if (BringIntoView(buy) && TapIfReachable(buy)) {
         ++floorsBought;
     }
@@ -312,9 +342,16 @@ std::optional<AutoPlayer::Candidate> AutoPlayer::BestCandidate() const {
                                   glow && glow->Enabled(), 0});
         } else if (view.floor->ActiveInHierarchy() && i > 0 && view.buyButton && view.levelLock &&
                    !view.levelLock->ActiveSelf()) {
-            candidates.push_back({static_cast<int>(i), true, tables.costsFloors.at(i - 1),
-                                  tables.profitsFloors.at(i) / firstProductionInterval, Interactable(*view.buyButton),
-                                  0});
+            Candidate floor{static_cast<int>(i), true, tables.costsFloors.at(i - 1),
+                            tables.profitsFloors.at(i) / firstProductionInterval, Interactable(*view.buyButton)};
+            // Half the price after a video, when the full price is more than the coins at hand.
+            if (takeVideos && !floor.affordable && view.videoButton && Interactable(*view.videoButton) &&
+                scene.Time().time >= floorVideoAgainAt[i]) {
+                floor.affordable = true;
+                floor.byVideo = true;
+                floor.price /= tables.adsFloorDivider;
+            }
+            candidates.push_back(floor);
         }
     }
     const double coins = ShownAmount(*coinsLabel);

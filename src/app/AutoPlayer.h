@@ -22,7 +22,13 @@ class Text;
 // (the product with the best price shown, the worker with the best bonus shown, a wall, DONE);
 // collects a reward; taps a bonus carrier flying in sight; takes the free amount of a bonus panel;
 // buys in the upgrade panel it opened, or closes it; takes a level-up; opens floor 1's panel when
-// the tutorial says an upgrade is ready; otherwise invests.
+// the tutorial says an upgrade is ready; otherwise invests. While an ad or the consent form covers the
+// screen it does nothing (whoever watches the ads deals with them).
+//
+// With videos taken, it presses a bonus panel's video button first (the doubled amount; the free one
+// if the panel is still open at its next look, no video having been ready), and buys a floor by video
+// at half its price when the full price is more than the coins it has; a floor whose video paid
+// nothing is tried by video again only a minute later.
 //
 // How it invests: every candidate is an open floor's next level or the next floor (once its level
 // gate is open). Its gain is the coins per second it adds: for a level, price / production interval
@@ -38,7 +44,7 @@ public:
     static constexpr double secondsBetweenDecisions = 0.5;
 
     // The scene must be started; the bot lives no longer than it.
-    explicit AutoPlayer(Scene& scene);
+    explicit AutoPlayer(Scene& scene, bool takeVideos = false);
 
     // Call after every frame; the bot decides when its half second has passed.
     void AfterFrame();
@@ -54,12 +60,14 @@ private:
         Text* levelLabel = nullptr;            // "LEVEL 3"
         SceneObject* glow = nullptr;           // lit while the next level is affordable
         SceneObject* cover = nullptr;
-        SceneObject* buyButton = nullptr;  // the cover's coin button
-        SceneObject* levelLock = nullptr;  // shown while the level gate is closed
+        SceneObject* buyButton = nullptr;    // the cover's coin button
+        SceneObject* videoButton = nullptr;  // the cover's video button
+        SceneObject* levelLock = nullptr;    // shown while the level gate is closed
     };
     struct BonusPanel {
         SceneObject* panel = nullptr;
         SceneObject* freeButton = nullptr;
+        SceneObject* videoButton = nullptr;
     };
     struct Candidate {
         int floor = 0;
@@ -67,10 +75,12 @@ private:
         double price = 0;
         double gain = 0;  // coins per second
         bool affordable = false;
-        double payback = 0;  // seconds
+        bool byVideo = false;  // a floor bought at half its price after a video
+        double payback = 0;    // seconds
     };
 
     void Decide();
+    bool AdCoversTheScreen() const;
     void DesignFloor();
     void BuyInPanel();
     void Invest();
@@ -112,8 +122,12 @@ private:
     SceneObject* rewardPanel;  // nullptr in a scene without one
     SceneObject* rewardCollect;
     std::vector<SceneObject*> carriers;  // the drone and the winged box, where the scene has them
+    std::vector<SceneObject*> adCovers;  // the full-screen ad and the consent form, where the scene has them
     std::vector<FloorView> floors;
 
+    bool takeVideos;
+    const SceneObject* videoPressedOn = nullptr;  // the bonus panel whose video button was pressed
+    std::vector<double> floorVideoAgainAt;        // game seconds, per floor
     double nextDecision = 0;
     bool multiplierChosen = false;  // "x1" was pressed since the floor panel opened
     int upgradesBought = 0;

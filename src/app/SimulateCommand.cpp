@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,6 +23,8 @@
 #include "game/UpdateData.h"
 #include "monetisation/AdsManager.h"
 #include "persistence/SaveManager.h"
+#include "platform/GameSettings.h"
+#include "platform/LocalAdService.h"
 #include "platform/Log.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -73,6 +76,7 @@ struct Snapshot {
     double coinsEarned = 0;
     int adsShown = 0;
     int rewardedWatched = 0;
+    int adsSinceInstall = 0;
     std::int64_t boostersUsed = 0;
     std::int64_t carriersTapped = 0;
     double timeScale = 1;  // the boosters' multipliers at this moment
@@ -104,6 +108,7 @@ Snapshot Take(Scene& scene, double wallSeconds) {
     snapshot.coinsEarned = gm.statistics.coinsEarned;
     snapshot.adsShown = AdsManager::In->statistics.adsShown;
     snapshot.rewardedWatched = AdsManager::In->statistics.rewardedWatched;
+    snapshot.adsSinceInstall = AdsManager::_totalAdsCount;
     snapshot.boostersUsed = gm.statistics.boostersUsed;
     snapshot.carriersTapped = gm.statistics.carriersTapped;
     snapshot.timeScale = scene.Time().timeScale;
@@ -179,6 +184,7 @@ std::string Summary(const Snapshot& s, const Offer& offer, const RunHistory& his
         {"coinsEarned", s.coinsEarned},
         {"adsShown", s.adsShown},
         {"rewardedWatched", s.rewardedWatched},
+        {"adsSinceInstall", s.adsSinceInstall},
         {"boostersUsed", s.boostersUsed},
         {"carriersTapped", s.carriersTapped},
         {"wallSeconds", s.wallSeconds},
@@ -288,14 +294,27 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
     const auto wallSeconds = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     };
-    GameSession session(*preferences, clock, audio, {options.seed});
+    // The house-ad service runs in every mode; switched off, it serves nothing.
+    GameSettings settings = options.dataDir ? GameSettings::Load(*options.dataDir) : GameSettings{};
+    if (options.ads == AdsMode::Off) {
+        settings.houseAdsEnabled = false;
+    }
+    CallbackQueue callbacks;
+    LocalAdService houseAds(callbacks, settings,
+                            options.dataDir ? std::optional(*options.dataDir / LocalConsent::fileName) : std::nullopt,
+                            options.seed);
+    GameSession::Options gameOptions(options.seed);
+    gameOptions.settings = &settings;
+    gameOptions.houseAds = &houseAds;
+    GameSession session(*preferences, clock, audio, gameOptions);
     session.Start();
     Scene& scene = session.GetScene();
     Offer offer;
     TakeOffer(offer);
+    AdWatcher adWatcher(scene, options.ads);
     std::optional<AutoPlayer> bot;
     if (options.autoplay) {
-        bot.emplace(scene);
+        bot.emplace(scene, options.ads != AdsMode::Off);
     }
     RunHistory history(10);
     history.Observe(Sample(scene));
@@ -311,6 +330,7 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
             scene.NotifyPause(false);
             TakeOffer(offer);
         }
+        adWatcher.AfterFrame();
         if (bot) {
             bot->AfterFrame();
         } else {
@@ -369,6 +389,12 @@ CLI::App* SimulateCommandLine::Add(CLI::App& app) {
         ->check(seconds);
     command->add_flag("--autoplay", options.autoplay, "Let the player bot play, pressing what a player presses");
     command->add_option("--plot", plotFile, "Write a chart of the run (coins, level, floors) to this SVG file");
+    command
+        ->add_option("--ads", options.ads,
+                     "What the player does with a rewarded video: watch (to the end), skip (close at once) or off "
+                     "(no ads)")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, AdsMode>{{"watch", AdsMode::Watch}, {"skip", AdsMode::Skip}, {"off", AdsMode::Off}}));
     return command;
 }
 

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/AdWatcher.h"
+
 namespace CLI {
 class App;
 }
@@ -21,6 +23,8 @@ struct SimulateOptions {
     std::optional<double> pauseAt;                 // game second at which the application is paused and resumed
     double pauseSeconds = 0;                       // how far the device clock moves while paused
     bool autoplay = false;                         // the player bot plays the game
+    // What the player does with a rewarded video; off: the house-ad service serves nothing.
+    AdsMode ads = AdsMode::Off;
     // The run's chart, as SVG.
     std::optional<std::filesystem::path> plotFile;
 };

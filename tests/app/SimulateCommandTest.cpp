@@ -136,4 +136,28 @@ TEST(SimulateCommandTest, TheSameSeedRunsTheSameGame) {
     EXPECT_EQ(Field(first.str(), "boxesMade"), Field(second.str(), "boxesMade"));
 }
 
+// The player bot over ten minutes, with each thing a player may do with a rewarded video.
+TEST(SimulateCommandTest, WatchedVideosPayMoreThanNoAdsAndSkippedOnesPayNoDoubledAmount) {
+    const auto run = [](AdsMode ads) {
+        SimulateOptions options;
+        options.seconds = 600;
+        options.autoplay = true;
+        options.ads = ads;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunSimulateCommand(options, out, err), 0) << err.str();
+        return out.str();
+    };
+    const std::string off = run(AdsMode::Off);
+    const std::string watched = run(AdsMode::Watch);
+    const std::string skipped = run(AdsMode::Skip);
+    EXPECT_EQ(Field(off, "adsShown"), 0);
+    EXPECT_GT(Field(watched, "adsShown"), 0);
+    EXPECT_GT(Field(watched, "rewardedWatched"), 0);
+    EXPECT_GT(Field(watched, "coinsEarned"), Field(off, "coinsEarned"));
+    EXPECT_GT(Field(skipped, "adsShown"), 0) << "the bot asked for videos and closed them";
+    EXPECT_EQ(Field(skipped, "rewardedWatched"), 0);
+    EXPECT_EQ(Field(watched, "adsSinceInstall"), Field(watched, "adsShown")) << "a new game in memory";
+}
+
 }  // namespace
