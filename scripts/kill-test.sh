@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Kill safety of the saved game: runs `cratewick simulate` on a data folder and kills it with SIGKILL at
 # random moments. After every kill the game starts again on the folder: it must load without a warning
-# or an error, and with no fewer coins than at the load before.
-# Usage: scripts/kill-test.sh [the game's program, default build/cratewick] [kills, default 25]
+# or an error, and with no fewer coins than at the load before. Then the player bot plays with ads and is
+# killed likewise: the count of ads shown that the game loads must hold every ad that reached the screen.
+# Usage: scripts/kill-test.sh [the game's program, default build/cratewick] [kills, default 25] [ad kills, default 10]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-build/cratewick}
 kills=${2:-25}
+adKills=${3:-10}
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 
@@ -15,7 +17,7 @@ fail() {
     exit 1
 }
 
-# Starts the game on the folder and quits at once; prints the coins it loaded.
+# Starts the game on the folder and quits at once; prints a field of its summary (the coins it loaded, say).
 load() {
     local summary
     summary=$("$game" simulate --data-dir "$folder" --seconds 0 2>"$folder/load.log") ||
@@ -23,18 +25,23 @@ load() {
     if grep -q '^\[\(warning\|error\)\]' "$folder/load.log"; then
         fail "loading after a kill complained: $(cat "$folder/load.log")"
     fi
-    sed -n 's/.*"coins":\([^,]*\),.*/\1/p' <<<"$summary"
+    sed -n "s/.*\"$1\":\([^,}]*\).*/\1/p" <<<"$summary"
 }
 
-previous=$(load)
+# Sleeps a random moment, long enough for the game to get going.
+pause() {
+    sleep "$(awk -v seed="$RANDOM" -v least="$1" -v spread="$2" 'BEGIN { srand(seed); printf "%.3f", least + rand() * spread }')"
+}
+
+previous=$(load coins)
 for ((kill = 1; kill <= kills; kill++)); do
     "$game" simulate --data-dir "$folder" --seconds 100000 >/dev/null 2>"$folder/run.log" &
     running=$!
     # The game saves after every truck, hundreds of times a second of this fast-forward.
-    sleep "$(awk -v seed="$RANDOM" 'BEGIN { srand(seed); printf "%.3f", 0.05 + rand() * 1.2 }')"
+    pause 0.05 1.2
     kill -KILL "$running"
     wait "$running" 2>/dev/null || true
-    coins=$(load)
+    coins=$(load coins)
     awk -v now="$coins" -v before="$previous" 'BEGIN { exit !(now + 0 >= before + 0) }' ||
         fail "kill $kill: the game loaded $coins coins, fewer than the $previous of the load before"
     echo "kill $kill: loaded $coins coins"
@@ -42,3 +49,21 @@ for ((kill = 1; kill <= kills; kill++)); do
 done
 awk -v coins="$previous" 'BEGIN { exit !(coins + 0 > 0) }' || fail "the game never saved any coins"
 echo "kill test: $kills kills, every start loaded, coins never fell"
+
+# A shown ad is counted and made durable before the house-ad service puts it on screen (it logs it then), so
+# after every kill the count loaded holds every interstitial and rewarded video the log says was shown.
+rm -rf "${folder:?}"/*
+shown=0
+for ((kill = 1; kill <= adKills; kill++)); do
+    "$game" simulate --data-dir "$folder" --autoplay --ads watch --seconds 100000 >/dev/null 2>"$folder/run.log" &
+    running=$!
+    pause 0.3 1.2
+    kill -KILL "$running"
+    wait "$running" 2>/dev/null || true
+    shown=$((shown + $(grep -c 'House ad on screen: \(interstitial\|rewarded video\)' "$folder/run.log" || true)))
+    counted=$(load adsSinceInstall)
+    ((counted >= shown)) || fail "ad kill $kill: the game counted $counted ads of the $shown it showed"
+    echo "ad kill $kill: $shown ads shown so far, $counted counted"
+done
+((shown > 0)) || fail "the player bot was never shown an ad"
+echo "kill test: $adKills kills while ads showed, no shown ad went uncounted"
