@@ -122,14 +122,14 @@ void FullScreenAd(Painter& p, const AdColours& look) {
     // A darker band under the headline and the tagline keeps white letters readable on any colour.
     p.Rect(0, 105, 480, 150);
     p.Fill(Color{0, 0, 0, 0.22f});
-    p.Circle(240, 440, 170);
+    p.Circle(240, 420, 165);
     p.Fill(Color{1, 1, 1, 0.22f});
-    Illustration(p, look.name, 90, 290, 300, 300);
+    Illustration(p, look.name, 100, 280, 280, 280);
     // The call to action, under its label.
-    p.RoundedRect(120, 622, 240, 64, 32);
+    p.RoundedRect(120, 592, 240, 64, 32);
     p.ShadowKeep(4, 4, 0.35f);
-    p.FillVerticalKeep(Hex(0xFFF27A), Hex(0xFFB703), 622, 686);
-    p.GlossKeep(622, 686, 0.4f);
+    p.FillVerticalKeep(Hex(0xFFF27A), Hex(0xFFB703), 592, 656);
+    p.GlossKeep(592, 656, 0.4f);
     p.Stroke(outline, 3.5);
     p.Rect(0, 812, 480, 42);
     p.Fill(Color{0, 0, 0, 0.3f});

@@ -19,7 +19,7 @@ const std::array<HouseAdCreative, 4> creatives{{
     {"CrateEscape", "CRATE ESCAPE", "Every box hides a puzzle. Can you open them all?"},
     {"TurboTrucks", "TURBO TRUCKS", "Race your delivery fleet to the top of the city!"},
     {"SkyLift", "SKYLIFT TYCOON", "Build the tallest lift in the world, floor by floor."},
-    {"BubblePop", "BUBBLE POP PARTY", "Pop! Pop! Pop! 500 levels of bubbly fun."},
+    {"BubblePop", "BUBBLE POP PARTY", "Pop your way through 500 levels of bubbly fun!"},
 }};
 
 constexpr Color white{1, 1, 1, 1};
@@ -27,6 +27,8 @@ constexpr Color ink{0.16f, 0.11f, 0.07f, 1};
 constexpr Color sunny{1.0f, 0.86f, 0.2f, 1};
 // An app-open ad may be closed sooner than an interstitial: the player came to play.
 constexpr double appOpenCloseAfterSeconds = 3;
+// How long the answer to a tap on the call to action stays.
+constexpr double noteSeconds = 2.5;
 
 // Small helpers to build views: a rectangle, a picture, a label, a button.
 SceneObject& Rect(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
@@ -53,7 +55,8 @@ Text& Label(SceneObject& parent, const std::string& name, Vec2 position, Vec2 si
 }
 
 Button& PressButton(Scene& scene, SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                    const std::string& sprite, const std::string& caption, std::function<void()> onClick) {
+                    const std::string& sprite, const std::string& caption, std::function<void()> onClick,
+                    int fontSize = 20) {
     SceneObject& object = Rect(parent, name, position, size);
     Image& face = Picture(scene, object, sprite, size);
     auto& button = object.AddComponent<Button>();
@@ -63,7 +66,7 @@ Button& PressButton(Scene& scene, SceneObject& parent, const std::string& name, 
     button.disabledSprite = scene.Sprites().Add({sprite + "Disabled", size.x, size.y});
     button.onClick.push_back(std::move(onClick));
     if (!caption.empty()) {
-        Label(object, "Caption", {0, 2}, {size.x - 12, size.y - 16}, caption, 20, white, true);
+        Label(object, "Caption", {0, 2}, {size.x - 12, size.y - 16}, caption, fontSize, white, true);
     }
     return button;
 }
@@ -112,7 +115,13 @@ void HouseAdScreen::BuildOn(Scene& targetScene, SceneObject& screen, const House
     fullScreenArt = &Picture(*scene, *fullScreen, "HouseAd#" + creatives[0].name, size);
     headline = &Label(*fullScreen, "Headline", {0, top - 150}, {size.x - 40, 70}, "", 46, white, true);
     tagline = &Label(*fullScreen, "Tagline", {0, top - 215}, {size.x - 80, 64}, "", 22, white);
-    Label(*fullScreen, "CallToAction", {0, bottom + 200}, {220, 44}, "PLAY FREE", 30, ink, true);
+    // The call to action answers a tap, as a player expects, without leaving the game.
+    SceneObject& callToAction = Rect(*fullScreen, "CallToAction", {0, bottom + 230}, {240, 64});
+    callToAction.AddComponent<Button>().onClick.push_back([this] { noteFor = noteSeconds; });
+    Label(callToAction, "Caption", {0, 0}, {220, 44}, "PLAY FREE", 30, ink, true);
+    note = &Label(*fullScreen, "AdNote", {0, bottom + 275}, {size.x - 60, 26}, "Coming soon to your store!", 20, white,
+                  true)
+                .Object();
     servedBy = &Label(*fullScreen, "ServedBy", {0, bottom + 22}, {size.x - 40, 24}, "", 15, white);
     AdBadge(*scene, *fullScreen, {-size.x / 2 + 44, top - 36}, 32);
     countdown = &Rect(*fullScreen, "AdCountdown", {size.x / 2 - 40, top - 40}, {48, 48});
@@ -139,10 +148,10 @@ void HouseAdScreen::BuildOn(Scene& targetScene, SceneObject& screen, const House
     Label(card, "Text", {0, 25}, {340, 70}, "Watch it to the end to get your reward. Closed now, it gives nothing.", 19,
           white);
     // Named as a close button: the back key keeps the video going.
-    PressButton(*scene, card, "Close", {-95, -85}, {170, 64}, "AdKeepButton", "KEEP WATCHING",
-                [this] { KeepWatching(); });
-    PressButton(*scene, card, "AdCloseAnyway", {95, -85}, {170, 64}, "AdLeaveButton", "CLOSE VIDEO",
-                [this] { Close(); });
+    PressButton(
+        *scene, card, "Close", {-95, -85}, {176, 64}, "AdKeepButton", "KEEP WATCHING", [this] { KeepWatching(); }, 17);
+    PressButton(
+        *scene, card, "AdCloseAnyway", {95, -85}, {176, 64}, "AdLeaveButton", "CLOSE VIDEO", [this] { Close(); }, 17);
     leaveWarning->SetActive(false);
     fullScreen->SetActive(false);
 
@@ -194,6 +203,7 @@ void HouseAdScreen::Open() {
     opened = true;
     rewardEarned = false;
     shownFor = 0;
+    noteFor = 0;
     const HouseAdCreative& creative = Creative(showing->creative);
     fullScreenArt->sprite = scene->Sprites().Add({"HouseAd#" + creative.name, fullScreen->size.x, fullScreen->size.y});
     const bool rewarded = showing->kind == Kind::Rewarded;
@@ -224,7 +234,11 @@ void HouseAdScreen::Advance(double seconds) {
         Open();
         return;
     }
-    shownFor += seconds;
+    if (!leaveWarning->ActiveSelf()) {
+        shownFor += seconds;
+    }
+    noteFor = std::max(0.0, noteFor - seconds);
+    note->SetActive(noteFor > 0);
     if (countdown->ActiveSelf()) {
         const double left = closeAfter - shownFor;
         if (left <= 0) {
@@ -233,12 +247,12 @@ void HouseAdScreen::Advance(double seconds) {
             countdownText->text = std::to_string(static_cast<int>(std::ceil(left)));
         }
     }
-    if (showing->kind == Kind::Rewarded) {
+    // The video holds still while the player is asked whether to leave it.
+    if (showing->kind == Kind::Rewarded && !leaveWarning->ActiveSelf()) {
         const double length = timing.rewardedVideoSeconds;
         progressFill->SetFillAmount(static_cast<float>(std::min(1.0, shownFor / length)));
         if (!rewardEarned && shownFor >= length) {
             rewardEarned = true;
-            leaveWarning->SetActive(false);
             closeButton->SetActive(true);
             if (showing->onRewardEarned) {
                 showing->onRewardEarned();

@@ -99,12 +99,14 @@ private:
     bool rewardEarned = false;
     double shownFor = 0;
     double closeAfter = 0;
+    double noteFor = 0;
 
     SceneObject* fullScreen = nullptr;
     Image* fullScreenArt = nullptr;
     Text* headline = nullptr;
     Text* tagline = nullptr;
     Text* servedBy = nullptr;
+    SceneObject* note = nullptr;
     SceneObject* countdown = nullptr;
     Text* countdownText = nullptr;
     SceneObject* closeButton = nullptr;

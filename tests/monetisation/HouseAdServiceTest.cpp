@@ -113,6 +113,9 @@ TEST_F(HouseAdServiceTest, ClosingAVideoEarlyWarnsFirstAndGivesNoReward) {
     EXPECT_EQ(TextOf("AdFullScreen", "ServedBy"), "House ad, served by the direct network");
     TapIn("AdFullScreen", "Close");
     ASSERT_TRUE(Shown("AdLeaveWarning"));
+    const std::string left = TextOf("AdProgress", "Text");
+    RunSeconds(20);
+    EXPECT_EQ(TextOf("AdProgress", "Text"), left) << "the video holds still while the player is asked";
     TapIn("AdLeaveWarning", "Close");  // keep watching
     EXPECT_FALSE(Shown("AdLeaveWarning"));
     RunSeconds(3);
@@ -137,7 +140,13 @@ TEST_F(HouseAdServiceTest, AnInterstitialsCloseButtonComesAfterFiveSecondsAndThe
     EXPECT_EQ(TextOf("AdFullScreen", "ServedBy"), "House ad, served by the direct network");
     EXPECT_FALSE(FindIn("AdFullScreen", "Close").ActiveSelf());
     EXPECT_EQ(TextOf("AdCountdown", "Seconds"), "5");
-    RunSeconds(4.9);
+    // Its call to action answers a tap and keeps the player in the game.
+    Tap("CallToAction");
+    RunFrames(1);
+    EXPECT_TRUE(Shown("AdNote"));
+    RunSeconds(2.6);
+    EXPECT_FALSE(Shown("AdNote"));
+    RunSeconds(2.3);
     EXPECT_FALSE(FindIn("AdFullScreen", "Close").ActiveSelf());
     RunSeconds(0.2);
     TapIn("AdFullScreen", "Close");
