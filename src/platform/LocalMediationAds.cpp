@@ -1,5 +1,6 @@
 #include "platform/LocalMediationAds.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,16 +45,30 @@ bool LocalMediationAds::Ready(const Stock& stock, const std::string& unit) const
     return found != stock.end() && found->second && !screen.Busy();
 }
 
-void LocalMediationAds::LoadInterstitial(const std::string& unit) {
-    inventory.Load(unit, settings.mediationInterstitial,
-                   [this, unit](std::optional<int> creative, std::optional<AdError> error) {
+void LocalMediationAds::LoadInto(Stock& stock, const std::string& unit, const HouseAdServing& serving,
+                                 SdkEvent<std::string>& loaded, SdkEvent<std::string, AdError>& failed) {
+    inventory.Load(unit, serving,
+                   [&stock, &loaded, &failed, unit](std::optional<int> creative, std::optional<AdError> error) {
                        if (creative) {
-                           interstitials[unit] = creative;
-                           onInterstitialLoaded.Post(unit);
+                           stock[unit] = creative;
+                           loaded.Post(unit);
                        } else {
-                           onInterstitialLoadFailed.Post(unit, *error);
+                           failed.Post(unit, *error);
                        }
                    });
+}
+
+std::optional<int> LocalMediationAds::Take(Stock& stock, const std::string& unit,
+                                           SdkEvent<std::string, AdError>& displayFailed) {
+    if (!Ready(stock, unit)) {
+        displayFailed.Post(unit, AdError{4, screen.Busy() ? "Another ad is on screen" : "No ad loaded"});
+        return std::nullopt;
+    }
+    return std::exchange(stock[unit], std::nullopt);
+}
+
+void LocalMediationAds::LoadInterstitial(const std::string& unit) {
+    LoadInto(interstitials, unit, settings.mediationInterstitial, onInterstitialLoaded, onInterstitialLoadFailed);
 }
 
 bool LocalMediationAds::IsInterstitialReady(const std::string& unit) const {
@@ -61,26 +76,14 @@ bool LocalMediationAds::IsInterstitialReady(const std::string& unit) const {
 }
 
 void LocalMediationAds::ShowInterstitial(const std::string& unit) {
-    if (!Ready(interstitials, unit)) {
-        onInterstitialDisplayFailed.Post(unit, AdError{4, screen.Busy() ? "Another ad is on screen" : "No ad loaded"});
-        return;
+    if (const std::optional<int> creative = Take(interstitials, unit, onInterstitialDisplayFailed)) {
+        screen.ShowFullScreen({HouseAdScreen::Kind::Interstitial, *creative, servedBy, nullptr,
+                               [this, unit] { onInterstitialHidden.Post(unit); }});
     }
-    const int creative = *interstitials[unit];
-    interstitials[unit].reset();
-    screen.ShowFullScreen({HouseAdScreen::Kind::Interstitial, creative, servedBy, nullptr,
-                           [this, unit] { onInterstitialHidden.Post(unit); }});
 }
 
 void LocalMediationAds::LoadRewarded(const std::string& unit) {
-    inventory.Load(unit, settings.mediationRewarded,
-                   [this, unit](std::optional<int> creative, std::optional<AdError> error) {
-                       if (creative) {
-                           rewardeds[unit] = creative;
-                           onRewardedLoaded.Post(unit);
-                       } else {
-                           onRewardedLoadFailed.Post(unit, *error);
-                       }
-                   });
+    LoadInto(rewardeds, unit, settings.mediationRewarded, onRewardedLoaded, onRewardedLoadFailed);
 }
 
 bool LocalMediationAds::IsRewardedReady(const std::string& unit) const {
@@ -88,17 +91,13 @@ bool LocalMediationAds::IsRewardedReady(const std::string& unit) const {
 }
 
 void LocalMediationAds::ShowRewarded(const std::string& unit) {
-    if (!Ready(rewardeds, unit)) {
-        onRewardedDisplayFailed.Post(unit, AdError{4, screen.Busy() ? "Another ad is on screen" : "No ad loaded"});
-        return;
+    if (const std::optional<int> creative = Take(rewardeds, unit, onRewardedDisplayFailed)) {
+        screen.ShowFullScreen({HouseAdScreen::Kind::Rewarded, *creative, servedBy,
+                               [this, unit] {
+                                   onRewardedReceivedReward.Post(unit, AdReward{"coins", 1});
+                               },
+                               [this, unit] { onRewardedHidden.Post(unit); }});
     }
-    const int creative = *rewardeds[unit];
-    rewardeds[unit].reset();
-    screen.ShowFullScreen({HouseAdScreen::Kind::Rewarded, creative, servedBy,
-                           [this, unit] {
-                               onRewardedReceivedReward.Post(unit, AdReward{"coins", 1});
-                           },
-                           [this, unit] { onRewardedHidden.Post(unit); }});
 }
 
 void LocalMediationAds::CreateBanner(const std::string& unit, AdViewPosition) {

@@ -55,6 +55,11 @@ private:
     using Stock = std::map<std::string, std::optional<int>>;
 
     bool Ready(const Stock& stock, const std::string& unit) const;
+    // Loads a full-screen ad of the unit into the stock, telling the game how it went.
+    void LoadInto(Stock& stock, const std::string& unit, const HouseAdServing& serving, SdkEvent<std::string>& loaded,
+                  SdkEvent<std::string, AdError>& failed);
+    // The ready ad of the unit, taken from the stock to be shown; none, and the game told, when none can show.
+    std::optional<int> Take(Stock& stock, const std::string& unit, SdkEvent<std::string, AdError>& displayFailed);
     void LoadBannerOf(const std::string& unit);
     void RefreshBanner(const std::string& unit);
     void RefreshMRec(const std::string& unit);

@@ -6,7 +6,6 @@
 #include "monetisation/ScriptedAds.h"
 #include "persistence/SavedGameFixture.h"
 #include "platform/GameSettings.h"
-#include "ui/Tutorial.h"
 
 // The real game on scripted ad SDKs (see ScriptedAds.h for how a test scripts an outcome).
 class AdsFixture : public SavedGameFixture {
@@ -39,23 +38,9 @@ protected:
         BringAdsUp();
     }
 
-    // A player who finished the tutorial comes back after an hour away, earning 50 coins a second: the
-    // welcome-back panel offers 18000, or 36000 with a video. Floor 0 makes nothing meanwhile, so no truck
-    // pays, and the ad sources are up.
+    // The returning player of StartReturningPlayer, with the ad sources up.
     void StartReturningPlayerWithAdsRunning() {
-        WriteSavedGame(Record("0=0=0=1"), "0,", "0,", "0,");
-        preferences.SetString("OfflineEarningsOneSecond", "50");
-        ManualClock savedAt(clock.Now());
-        savedAt.Advance(-3600);
-        preferences.SetString("QuitTime", std::to_string(SaveManager::DateTimeWord(savedAt.Now())));
-        preferences.SetInt("TutorialStep", static_cast<int>(Step::FinishTutorial));
-        BuildGame();
-        auto& tutorial = *Find("Tutorial").GetComponent<Tutorial>();
-        tutorial.currentStep = Step::FinishTutorial;
-        tutorial.finished = true;
-        session->Start();
-        Machine(0).SetEnabled(false);
-        RunFrames(1);
+        StartReturningPlayer();
         BringAdsUp();
     }
 

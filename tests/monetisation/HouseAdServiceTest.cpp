@@ -44,23 +44,6 @@ protected:
     }
     std::filesystem::path ConsentFile() const { return folder.Path() / "consent.json"; }
 
-    // A player who finished the tutorial comes back after an hour away at 50 coins a second: the welcome
-    // back offers 18000, or 36000 with a video. Floor 0 makes nothing meanwhile.
-    void StartReturningPlayer() {
-        WriteSavedGame(Record("0=0=0=1"), "0,", "0,", "0,");
-        preferences.SetString("OfflineEarningsOneSecond", "50");
-        ManualClock savedAt(clock.Now());
-        savedAt.Advance(-3600);
-        preferences.SetString("QuitTime", std::to_string(SaveManager::DateTimeWord(savedAt.Now())));
-        preferences.SetInt("TutorialStep", static_cast<int>(Step::FinishTutorial));
-        BuildGame();
-        auto& tutorial = *Find("Tutorial").GetComponent<Tutorial>();
-        tutorial.currentStep = Step::FinishTutorial;
-        tutorial.finished = true;
-        session->Start();
-        Machine(0).SetEnabled(false);
-        RunFrames(1);
-    }
     // The player says yes to the consent form, and both sources load their first ads.
     void AgreeAndWaitForAds() {
         ASSERT_TRUE(RunUntil([&] { return Shown("ConsentForm"); }, 1));

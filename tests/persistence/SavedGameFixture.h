@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "scene/GameFixture.h"
+#include "ui/Tutorial.h"
 #include "ui/UIGetBonusCoins.h"
 
 // The real game, started on a saved game that the test first writes into the store. The log of the
@@ -44,6 +45,25 @@ protected:
         preferences.SetString("Exp", "0");
         preferences.SetString("OfflineEarningsOneSecond", "0");
         preferences.SetString("QuitTime", std::to_string(SaveManager::DateTimeWord(clock.Now())));
+    }
+
+    // A player who finished the tutorial comes back after an hour away, earning 50 coins a second: the
+    // welcome-back panel offers 18000, or 36000 with a video. Floor 0 makes nothing meanwhile, so no truck
+    // pays.
+    void StartReturningPlayer() {
+        WriteSavedGame(Record("0=0=0=1"), "0,", "0,", "0,");
+        preferences.SetString("OfflineEarningsOneSecond", "50");
+        ManualClock savedAt(clock.Now());
+        savedAt.Advance(-3600);
+        preferences.SetString("QuitTime", std::to_string(SaveManager::DateTimeWord(savedAt.Now())));
+        preferences.SetInt("TutorialStep", static_cast<int>(Step::FinishTutorial));
+        BuildGame();
+        auto& tutorial = *Find("Tutorial").GetComponent<Tutorial>();
+        tutorial.currentStep = Step::FinishTutorial;
+        tutorial.finished = true;
+        session->Start();
+        Machine(0).SetEnabled(false);
+        RunFrames(1);
     }
 
     // Builds the game without starting it, for tests that set up the scene first.
