@@ -11,6 +11,10 @@
 
 #include "frontend/Painter.h"
 #include "frontend/ProductArt.h"
+#include "platform/CallbackQueue.h"
+#include "platform/GameSettings.h"
+#include "platform/HouseAdScreen.h"
+#include "platform/LocalAdService.h"
 #include "scene/GameFixture.h"
 
 namespace {
@@ -69,6 +73,34 @@ TEST_F(SceneSprites, EveryPictureTheSceneNamesIsDrawn) {
             EXPECT_GT(CoveredPixels(drawn), 64 * 64 / 8) << name;
         }
     }
+}
+
+// The house ads' pictures, in their three sizes for every ad, and the rest of the ad screen.
+TEST(SpriteArt, EveryPictureOfTheHouseAdsIsDrawn) {
+    CallbackQueue callbacks;
+    const GameSettings settings;
+    LocalAdService houseAds(callbacks, settings, std::nullopt, 1);
+    Scene scene{SceneServices{}};
+    SceneObject& screen = scene.CreateObject("Screen");
+    houseAds.ShowOn(scene, screen, {});
+    std::set<std::string> names;
+    for (const auto& sprite : scene.Sprites().All()) {
+        names.insert(sprite->name);
+    }
+    for (int ad = 0; ad < HouseAdScreen::CreativeCount(); ++ad) {
+        for (const char* size : {"HouseAd#", "HouseBanner#", "HouseMRec#"}) {
+            names.insert(size + HouseAdScreen::Creative(ad).name);
+        }
+    }
+    const std::set<std::string> faint{"AdShade", "AdProgressBack", "AdCountdownRing"};
+    for (const std::string& name : names) {
+        const Drawn drawn = DrawPicture(name, 64, 64);
+        EXPECT_TRUE(drawn.known) << name;
+        if (!faint.contains(name)) {
+            EXPECT_GT(CoveredPixels(drawn), 64 * 64 / 8) << name;
+        }
+    }
+    EXPECT_FALSE(DrawPicture("HouseAd#NoSuchGame", 64, 64).known);
 }
 
 TEST(SpriteArt, TheFortyProductsAreEachTheirOwnPicture) {
