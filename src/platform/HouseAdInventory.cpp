@@ -9,7 +9,7 @@ HouseAdInventory::HouseAdInventory(bool adsEnabled, std::uint64_t seed) : enable
 void HouseAdInventory::Load(const std::string& unit, const HouseAdServing& serving, Done done) {
     PendingLoad load{serving.loadSeconds * random.Range(0.75f, 1.25f), std::nullopt, std::nullopt, std::move(done)};
     if (!enabled) {
-        load.error = AdError{2, "No fill: house ads are switched off in settings.json"};
+        load.error = AdError{2, "No fill: house ads are switched off"};
     } else if (unit.empty()) {
         load.error = AdError{1, "Invalid request: the ad unit is empty"};
     } else if (serving.fillRate >= 1 || random.Value() < static_cast<float>(serving.fillRate)) {

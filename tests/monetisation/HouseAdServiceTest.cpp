@@ -150,7 +150,7 @@ TEST_F(HouseAdServiceTest, LoadsTakeAboutASecondAndSwitchedOffNothingEverComes) 
         {"every load fills", true, 1, nullptr},
         {"no load fills", true, 0, "Rewarded ad failed to load an ad with error : No fill"},
         {"house ads off", false, 1,
-         "Rewarded ad failed to load an ad with error : No fill: house ads are switched off in settings.json"},
+         "Rewarded ad failed to load an ad with error : No fill: house ads are switched off"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
