@@ -115,6 +115,11 @@ AutoPlayer::AutoPlayer(Scene& target, bool videos)
             adCovers.push_back(cover);
         }
     }
+    for (const char* name : {"BoosterProductionSpeed", "BoosterProfitValue", "BoosterTruckSpeed"}) {
+        if (SceneObject* button = target.FindObject(name)) {
+            boosters.push_back({button, &Below(*button, "Ready")});
+        }
+    }
     for (const char* name : {"Drone", "WingedBox"}) {
         if (SceneObject* carrier = target.FindObject(name)) {
             carriers.push_back(carrier);
@@ -218,7 +223,22 @@ void AutoPlayer::Decide() {
         OpenUpgradePanel(0);
         return;
     }
+    if (takeVideos && UseABooster()) {
+        return;
+    }
     Invest();
+}
+
+bool AutoPlayer::UseABooster() {
+    const double now = scene.Time().time;
+    for (BoosterView& booster : boosters) {
+        if (booster.ready->ActiveInHierarchy() && now >= booster.againAt && TapIfReachable(*booster.button)) {
+            // A press with no video on offer changes nothing: the booster waits for another look.
+            booster.againAt = now + boosterVideoRetrySeconds;
+            return true;
+        }
+    }
+    return false;
 }
 
 void AutoPlayer::DesignFloor() {

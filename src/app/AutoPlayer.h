@@ -28,7 +28,9 @@ class Text;
 // With videos taken, it presses a bonus panel's video button first (the doubled amount; the free one
 // if the panel is still open at its next look, no video having been ready), and buys a floor by video
 // at half its price when the full price is more than the coins it has; a floor whose video paid
-// nothing is tried by video again only a minute later.
+// nothing is tried by video again only a minute later. It also uses every booster the bar shows READY,
+// just before investing; a booster whose press brought no video is pressed again 30 s later at the
+// earliest. It never banks turbo time: faster trucks add no coins.
 //
 // How it invests: every candidate is an open floor's next level or the next floor (once its level
 // gate is open). Its gain is the coins per second it adds: for a level, price / production interval
@@ -42,6 +44,7 @@ class Text;
 class AutoPlayer {
 public:
     static constexpr double secondsBetweenDecisions = 0.5;
+    static constexpr double boosterVideoRetrySeconds = 30;
 
     // The scene must be started; the bot lives no longer than it.
     explicit AutoPlayer(Scene& scene, bool takeVideos = false);
@@ -64,6 +67,11 @@ private:
         SceneObject* videoButton = nullptr;  // the cover's video button
         SceneObject* levelLock = nullptr;    // shown while the level gate is closed
     };
+    struct BoosterView {
+        SceneObject* button = nullptr;
+        SceneObject* ready = nullptr;  // the READY marker
+        double againAt = 0;            // game seconds
+    };
     struct BonusPanel {
         SceneObject* panel = nullptr;
         SceneObject* freeButton = nullptr;
@@ -81,6 +89,8 @@ private:
 
     void Decide();
     bool AdCoversTheScreen() const;
+    // Presses a ready booster, if one is in reach; true when it did.
+    bool UseABooster();
     void DesignFloor();
     void BuyInPanel();
     void Invest();
@@ -122,6 +132,7 @@ private:
     SceneObject* rewardPanel;  // nullptr in a scene without one
     SceneObject* rewardCollect;
     std::vector<SceneObject*> carriers;  // the drone and the winged box, where the scene has them
+    std::vector<BoosterView> boosters;   // the booster bar's three, where the scene has them
     std::vector<SceneObject*> adCovers;  // the full-screen ad and the consent form, where the scene has them
     std::vector<FloorView> floors;
 

@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/SimulateCommand.h"
 #include "platform/TemporaryDirectory.h"
@@ -21,6 +22,21 @@ double Field(const std::string& json, const std::string& name) {
     }
     return std::stod(match[1]);
 }
+
+// The columns of one CSV row.
+std::vector<std::string> CsvColumns(const std::string& line) {
+    std::vector<std::string> columns;
+    std::stringstream row(line);
+    for (std::string column; std::getline(row, column, ',');) {
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+// The CSV's columns of the time scale, the profit multiplier and the truck speed multiplier.
+constexpr std::size_t timeScaleColumn = 11;
+constexpr std::size_t profitBoostColumn = 12;
+constexpr std::size_t speedBoostColumn = 13;
 
 TEST(SimulateCommandTest, TenMinutesOfANewGameShipEveryBoxTheFloorMakes) {
     std::ostringstream out;
@@ -71,7 +87,11 @@ TEST(SimulateCommandTest, ThePlayerBotsCarriersAreCountedAndTheCsvShowsTheBooste
     int rows = 0;
     while (std::getline(csv, row)) {
         ++rows;
-        EXPECT_NE(row.find(",1,1,1,"), std::string::npos) << "normal speed and profit: " << row;
+        const std::vector<std::string> columns = CsvColumns(row);
+        ASSERT_EQ(columns.size(), 15u) << row;
+        for (const std::size_t column : {timeScaleColumn, profitBoostColumn, speedBoostColumn}) {
+            EXPECT_EQ(columns[column], "1") << "normal speed and profit: " << row;
+        }
     }
     EXPECT_EQ(rows, 200);
 }
@@ -158,6 +178,37 @@ TEST(SimulateCommandTest, WatchedVideosPayMoreThanNoAdsAndSkippedOnesPayNoDouble
     EXPECT_GT(Field(skipped, "adsShown"), 0) << "the bot asked for videos and closed them";
     EXPECT_EQ(Field(skipped, "rewardedWatched"), 0);
     EXPECT_EQ(Field(watched, "adsSinceInstall"), Field(watched, "adsShown")) << "a new game in memory";
+}
+
+// The player bot uses every booster the bar shows ready, as long as videos come; the CSV shows them run.
+TEST(SimulateCommandTest, WithVideosWatchedTheBotUsesTheBoostersAndTheCsvShowsTheirMultipliers) {
+    const TemporaryDirectory folder;
+    SimulateOptions options;
+    options.seconds = 600;
+    options.autoplay = true;
+    options.ads = AdsMode::Watch;
+    options.csvFile = folder.Path() / "run.csv";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunSimulateCommand(options, out, err), 0) << err.str();
+    EXPECT_GE(Field(out.str(), "boostersUsed"), 3);
+    EXPECT_GE(Field(out.str(), "carriersTapped"), 1);
+    std::ifstream csv(*options.csvFile);
+    std::string line;
+    std::getline(csv, line);
+    int doubleSpeed = 0;
+    int tripleProfit = 0;
+    int fastTrucks = 0;
+    while (std::getline(csv, line)) {
+        const std::vector<std::string> columns = CsvColumns(line);
+        ASSERT_EQ(columns.size(), 15u) << line;
+        doubleSpeed += columns[timeScaleColumn] == "2" ? 1 : 0;
+        tripleProfit += columns[profitBoostColumn] == "3" ? 1 : 0;
+        fastTrucks += columns[speedBoostColumn] == "2" ? 1 : 0;
+    }
+    EXPECT_GT(doubleSpeed, 0);
+    EXPECT_GT(tripleProfit, 0);
+    EXPECT_GT(fastTrucks, 0);
 }
 
 }  // namespace
