@@ -29,7 +29,7 @@ class Text;
 // if the panel is still open at its next look, no video having been ready), and buys a floor by video
 // at half its price when the full price is more than the coins it has; a floor whose video paid
 // nothing is tried by video again only a minute later. It also uses every booster the bar shows READY,
-// just before investing; a booster whose press brought no video is pressed again 30 s later at the
+// just before investing; a booster whose press brought no video is pressed again a minute later at the
 // earliest. It never banks turbo time: faster trucks add no coins.
 //
 // How it invests: every candidate is an open floor's next level or the next floor (once its level
@@ -44,7 +44,7 @@ class Text;
 class AutoPlayer {
 public:
     static constexpr double secondsBetweenDecisions = 0.5;
-    static constexpr double boosterVideoRetrySeconds = 30;
+    static constexpr double boosterVideoRetrySeconds = 60;
 
     // The scene must be started; the bot lives no longer than it.
     explicit AutoPlayer(Scene& scene, bool takeVideos = false);

@@ -184,7 +184,7 @@ TEST(SimulateCommandTest, WatchedVideosPayMoreThanNoAdsAndSkippedOnesPayNoDouble
 TEST(SimulateCommandTest, WithVideosWatchedTheBotUsesTheBoostersAndTheCsvShowsTheirMultipliers) {
     const TemporaryDirectory folder;
     SimulateOptions options;
-    options.seconds = 600;
+    options.seconds = 1200;  // the truck booster comes third: its first turn takes a while
     options.autoplay = true;
     options.ads = AdsMode::Watch;
     options.csvFile = folder.Path() / "run.csv";
