@@ -103,6 +103,8 @@ AutoPlayer::AutoPlayer(Scene& target, bool videos)
       floorPanelBuy(&Below(*floorPanel, "BuyButton")),
       floorPanelClose(&Below(*floorPanel, "Close")),
       deliveryPanelClose(&Below(Named(target, "PanelUpdateDelivery"), "Close")),
+      ratePrompt(target.FindObject("PanelRateMe")),
+      rateNever(ratePrompt ? &Below(*ratePrompt, "Never") : nullptr),
       rewardPanel(target.FindObject("PanelReward")),
       rewardCollect(rewardPanel ? &Below(*rewardPanel, "CollectButton") : nullptr),
       takeVideos(videos) {
@@ -174,6 +176,10 @@ void AutoPlayer::Decide() {
     }
     if (welcome->ActiveInHierarchy()) {
         TapIfReachable(*welcomeButton);
+        return;
+    }
+    if (ratePrompt && ratePrompt->ActiveInHierarchy()) {
+        TapIfReachable(*rateNever);
         return;
     }
     if (chooser->ActiveInHierarchy()) {

@@ -18,7 +18,8 @@ class Text;
 // interactable or lit, which panels and hints are open) and the published price tables, and
 // changes nothing in the game by any other way.
 //
-// What it does, first match wins: closes the welcome; designs a floor while the chooser is open
+// What it does, first match wins: closes the welcome; answers the rating prompt with NEVER; designs
+// a floor while the chooser is open
 // (the product with the best price shown, the worker with the best bonus shown, a wall, DONE);
 // collects a reward; taps a bonus carrier flying in sight; takes the free amount of a bonus panel;
 // buys in the upgrade panel it opened, or closes it; takes a level-up; opens floor 1's panel when
@@ -129,6 +130,8 @@ private:
     SceneObject* floorPanelClose;
     SceneObject* deliveryPanelClose;
     std::vector<BonusPanel> bonusPanels;
+    SceneObject* ratePrompt;  // nullptr in a scene without one
+    SceneObject* rateNever;
     SceneObject* rewardPanel;  // nullptr in a scene without one
     SceneObject* rewardCollect;
     std::vector<SceneObject*> carriers;  // the drone and the winged box, where the scene has them

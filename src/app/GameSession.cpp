@@ -7,8 +7,10 @@ GameSession::GameSession(PreferenceStore& preferences, const Clock& clock, Audio
     : callbacks(options.houseAds    ? &options.houseAds->Callbacks()
                 : options.callbacks ? options.callbacks
                                     : &ownCallbacks),
+      headless(clock, {"Headless", "Headless", applicationIdentifier}),
       scene(SceneServices{&preferences, &clock, &audio, options.seed, callbacks,
-                          options.houseAds ? options.houseAds->Networks() : options.ads, options.settings}) {
+                          options.houseAds ? options.houseAds->Networks() : options.ads, options.settings,
+                          headless.Complete(options.device)}) {
     BuildGameScene(scene);
     if (options.houseAds) {
         using namespace GameLayout;

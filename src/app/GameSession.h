@@ -7,14 +7,19 @@
 #include "platform/CallbackQueue.h"
 #include "platform/Clock.h"
 #include "platform/LocalAdService.h"
+#include "platform/DeviceServices.h"
+#include "platform/HeadlessDevice.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/SilentAudioBackend.h"
 
 // A running game: the scene built from the game's objects, with the services it runs on.
-// The headless runner and the tests make one; so will the window.
+// The headless runner and the tests make one; so does the window.
 class GameSession {
 public:
+    // The package name the game is installed under.
+    static constexpr const char* applicationIdentifier = "com.cratewick.game";
+
     struct Options {
         Options(std::uint64_t randomSeed = 1) : seed(randomSeed) {}
 
@@ -27,15 +32,19 @@ public:
         AdNetworks ads;
         // The local house-ad service, whose SDKs the game then uses and whose views go on the screen.
         LocalAdService* houseAds = nullptr;
+        // The device's services; a headless one stands in for each one not given.
+        DeviceServices device = {};
     };
 
-    // The session uses the store, the clock and the audio it is given; they must outlive it.
+    // The session uses the store, the clock, the audio and the device services it is given; they must outlive it.
     GameSession(PreferenceStore& preferences, const Clock& clock, AudioBackend& audio, Options options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     Scene& GetScene() { return scene; }
+    // The device services of the headless run that this session's own stand for.
+    HeadlessDevice& Headless() { return headless; }
     // Starts the game: the creation steps, start-up and loading run here.
     void Start() { scene.Start(); }
     // Runs frames of fixed length, as fast as the machine allows.
@@ -44,5 +53,6 @@ public:
 private:
     CallbackQueue ownCallbacks;
     CallbackQueue* callbacks;
+    HeadlessDevice headless;
     Scene scene;
 };

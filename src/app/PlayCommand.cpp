@@ -9,8 +9,13 @@
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "format/NiceCurrencyFormat.h"
+#include "app/LocalServices.h"
+#include "frontend/DesktopSystemInfo.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SdlAudioBackend.h"
+#include "frontend/SdlClipboard.h"
+#include "frontend/SdlScreen.h"
+#include "frontend/SdlUrlOpener.h"
 #include "frontend/WindowedGame.h"
 #include "platform/GameSettings.h"
 #include "platform/LocalAdService.h"
@@ -54,7 +59,13 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
     const std::uint64_t seed = std::random_device{}();
     CallbackQueue callbacks;
     LocalAdService houseAds(callbacks, settings, consentFile, seed);
+    SdlUrlOpener urlOpener;
+    SdlClipboard clipboard;
+    const SdlScreen screen(*window.window);
+    const SystemInfo system = DesktopSystemInfo(GameSession::applicationIdentifier);
+    LocalServices services(clock, folder);
     GameSession::Options gameOptions(seed);
+    gameOptions.device = services.With({&urlOpener, &clipboard, &screen, &system});
     gameOptions.settings = &settings;
     gameOptions.houseAds = &houseAds;
     GameSession session(*preferences, clock, *audio, gameOptions);

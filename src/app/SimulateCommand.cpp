@@ -15,6 +15,7 @@
 #include "app/AutoPlayer.h"
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "app/LocalServices.h"
 #include "app/RunHistory.h"
 #include "app/SvgPlot.h"
 #include "format/NumberText.h"
@@ -303,7 +304,9 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
     LocalAdService houseAds(callbacks, settings,
                             options.dataDir ? std::optional(*options.dataDir / LocalConsent::fileName) : std::nullopt,
                             options.seed);
+    LocalServices services(clock, options.dataDir.value_or(std::filesystem::path()));
     GameSession::Options gameOptions(options.seed);
+    gameOptions.device = services.With({});
     gameOptions.settings = &settings;
     gameOptions.houseAds = &houseAds;
     GameSession session(*preferences, clock, audio, gameOptions);

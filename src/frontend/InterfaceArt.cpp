@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frontend/ArtPalette.h"
+#include "frontend/ButtonFace.h"
 #include "frontend/Painter.h"
 
 namespace {
@@ -13,19 +14,13 @@ namespace {
 constexpr double pi = std::numbers::pi;
 constexpr Color outline = ArtPalette::outline;
 
-enum class Look { Normal, Pressed, Disabled };
-
-struct ButtonColours {
-    Color top;
-    Color bottom;
-};
+}  // namespace
 
 Color Grey(Color c) {
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return {grey * 0.85f + 0.08f, grey * 0.85f + 0.08f, grey * 0.85f + 0.1f, c.a};
 }
 
-// A chunky button: a darker lip under a glossy face; pressed, the face sits down on its lip.
 void ButtonFace(Painter& p, ButtonColours colours, Look look) {
     const double w = p.Width();
     const double h = p.Height();
@@ -56,6 +51,20 @@ void ButtonFace(Painter& p, ButtonColours colours, Look look) {
     p.RoundedRect(x + line * 1.5, x + sink + line * 1.2, w - line * 4, faceHeight * 0.2, radius * 0.6);
     p.Fill(Color{1, 1, 1, look == Look::Disabled ? 0.12f : 0.3f});
 }
+
+Look TakeLook(std::string_view& name) {
+    if (name.ends_with("Pressed")) {
+        name.remove_suffix(7);
+        return Look::Pressed;
+    }
+    if (name.ends_with("Disabled")) {
+        name.remove_suffix(8);
+        return Look::Disabled;
+    }
+    return Look::Normal;
+}
+
+namespace {
 
 void LevelUpButton(Painter& p, Look look) {
     ButtonFace(p, {Hex(0x7CF07C), Hex(0x22A83A)}, look);
@@ -520,14 +529,7 @@ void Hand(Painter& p) {
 
 // "UpgradeButtonPressed" is the upgrade button pressed, and so on.
 bool DrawButton(Painter& p, std::string_view name) {
-    Look look = Look::Normal;
-    if (name.ends_with("Pressed")) {
-        look = Look::Pressed;
-        name.remove_suffix(7);
-    } else if (name.ends_with("Disabled")) {
-        look = Look::Disabled;
-        name.remove_suffix(8);
-    }
+    const Look look = TakeLook(name);
     if (name == "UpgradeButton") {
         ButtonFace(p, {Hex(0xFFC34D), Hex(0xF0781E)}, look);
     } else if (name == "BuyButton") {

@@ -401,8 +401,9 @@ void SceneRenderer::DrawText(const Text& text, const Placement& place, const Ani
     color.a *= pose.alpha;
     const float stretch = place.drawHeight / std::max(place.height, 1.0f);
     CopyText(text.text, static_cast<float>(text.fontSize) * place.unitsToPixels * stretch, text.bold, place.drawLeft,
-             place.drawTop, place.drawWidth, place.drawHeight, alignX, color, text.text.find('\n') != std::string::npos,
-             text.outlineWidth * place.unitsToPixels * stretch, text.outlineColor);
+             place.drawTop, place.drawWidth, place.drawHeight, alignX, color,
+             text.wrap || text.text.find('\n') != std::string::npos, text.outlineWidth * place.unitsToPixels * stretch,
+             text.outlineColor);
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& particles, const Placement& place) {
@@ -436,8 +437,12 @@ void SceneRenderer::DrawGuiLabels(const Gui& gui, const SceneObject* screen) {
     const float unit = view.Scale() * (screen ? std::abs(screen->WorldScale().x) : 1.0f);
     const Vec2 origin = view.ViewOrigin();
     for (const Gui::Label& label : gui.Labels()) {
+        const float alignX = label.alignment == TextAlignment::Left     ? 0
+                             : label.alignment == TextAlignment::Centre ? 0.5f
+                                                                        : 1;
         CopyText(label.text, static_cast<float>(label.fontSize) * unit, false, origin.x + label.position.x * unit,
-                 origin.y + label.position.y * unit, label.size.x * unit, label.size.y * unit, 0, label.color, true);
+                 origin.y + label.position.y * unit, label.size.x * unit, label.size.y * unit, alignX, label.color,
+                 true);
     }
 }
 

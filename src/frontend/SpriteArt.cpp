@@ -11,6 +11,7 @@
 #include "frontend/InterfaceArt.h"
 #include "frontend/PeopleArt.h"
 #include "frontend/ProductArt.h"
+#include "frontend/SettingsArt.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ bool SpriteArt::Draw(Painter& painter, std::string_view name) {
         return ProductArt::Draw(painter, product);
     }
     return BuildingArt::Draw(painter, name) || BarArt::Draw(painter, name) || PeopleArt::Draw(painter, name) ||
-           InterfaceArt::Draw(painter, name) || BoosterArt::Draw(painter, name) || AdArt::Draw(painter, name);
+           InterfaceArt::Draw(painter, name) || BoosterArt::Draw(painter, name) || AdArt::Draw(painter, name) ||
+           SettingsArt::Draw(painter, name);
 }
 
 const SpriteRig* SpriteArt::RigOf(std::string_view name) {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
+#include "platform/Component.h"
+#include "platform/Task.h"
+
 // The typed events, by value.
-enum class AnalyticsEvent {
+enum class AnalyticsEvent : std::int32_t {
     x2BoostVideoWatched = 0,
     LevelUpVideoWatched = 1,
     OfflineEarningsVideoWatched = 2,
@@ -24,19 +29,55 @@ enum class AnalyticsEvent {
     VideoBoosterUsedTruckDeliveryTime = 17,
 };
 
-// Reports the game's milestones. Until the analytics services come, events go nowhere.
-class AnalyticsManager {
+// Reports the game's events to the attribution and the analytics services: one attribution event per
+// full-screen ad shown, and for a player who qualifies (enough ads seen, long enough since install)
+// the floor and level milestones and the once-only floor and level events. Each send is a timed task
+// of its own; one still waiting when the game quits is lost.
+class AnalyticsManager : public Component {
 public:
-    // The analytics service's one-time start, at the first launch.
-    static void InitVellumSDK() {}
-    // One attribution event per full-screen ad shown.
-    static void onWingpostEvent(const std::string&) {}
-    // A once-only event by name.
-    static void onEvent(const std::string&) {}
-    // A level milestone after each level-up.
-    static void onNewEvent(int) {}
-    // A floor milestone after each new floor.
-    static void onNewFloorEvent(int) {}
-    // A typed event, with or without its number.
-    static void SendEvent(AnalyticsEvent, int = 0) {}
+    static inline AnalyticsManager* In = nullptr;
+    static inline bool vellumInitialized = false;
+    static inline bool WingPostInitialized = false;
+    // Milestone names by open-floor count and by level.
+    static const std::map<int, std::string> floorPairs;
+    static const std::map<int, std::string> levelPairs;
+
+    // The analytics service's API key and the attribution service's developer key, settings of the build.
+    std::string API_KEY;
+    std::string developerKey;
+
+    // Starts the analytics service, once a run.
+    static void InitVellumSDK();
+    // Starts the attribution service, each time it is called.
+    void InitWingpostSDK();
+    // An event to the attribution service only.
+    static void onWingpostEvent(const std::string& name);
+    // An event to both services.
+    void onDelaySendEvent(const std::string& name);
+    // An event to both services the first time ever it is asked for; the preference store remembers it.
+    static void onEvent(const std::string& name);
+    // The milestone of this many open floors, if there is one and the player qualifies.
+    static void onNewFloorEvent(int openFloors);
+    // The milestone of this level, if there is one and the player qualifies.
+    static void onNewEvent(int level);
+    // The typed events report nothing yet.
+    static void SendEvent(AnalyticsEvent) {}
+    static void SendEvent(AnalyticsEvent, int) {}
+    void OnClick_SendEvent(const std::string&) {}
+
+    // The attribution service's callbacks: each logs its payload.
+    void onConversionDataSuccess(const std::string& conversionData);
+    void onConversionDataFail(const std::string& error);
+    void onAppOpenAttribution(const std::string& attributionData);
+    void onAppOpenAttributionFailure(const std::string& error);
+
+protected:
+    void OnCreate() override;
+    void OnFirstActive() override;
+
+private:
+    Task StartWingpostLater();
+    Task SendWingpostEvent(std::string name);
+    Task SendVellumEvent(std::string name);
+    static void SendMilestone(const std::map<int, std::string>& milestones, int reached);
 };

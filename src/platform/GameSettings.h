@@ -45,6 +45,17 @@ struct GameSettings {
     // Whether the player's region requires the consent form before the direct network starts.
     bool consentRequired = true;
 
+    // The app store's scheme and host; the game's page follows it.
+    std::string storeAddress = "https://play.google.com";
+    // The game's support mailbox, where the feedback mail goes.
+    std::string supportMailAddress = "support@cratewick.example";
+    // The analytics service's API key (a secret): 32 upper-case letters and digits.
+    std::string analyticsApiKey = "CRATEWICKLOCALANALYTICSKEY000001";
+    // The attribution service's developer key (a secret): 22 letters and digits.
+    std::string attributionDeveloperKey = "CratewickLocalDevKey01";
+    // The test panel's access code: six digits, each 1, 2 or 3.
+    std::string testPanelCode = "312213";
+
     // Calls visit(place, field) for every setting, place being the JSON pointer of its key in the file;
     // numbers come with the range they must lie in: visit(place, field, lowest, highest).
     template <class Visit>
@@ -88,4 +99,9 @@ void GameSettings::VisitFields(Visit&& visit) {
     serving("/houseAds/direct/rewarded", directRewarded);
     serving("/houseAds/direct/banner", directBanner);
     visit("/consent/required", consentRequired);
+    visit("/store/address", storeAddress);
+    visit("/support/mailAddress", supportMailAddress);
+    visit("/analytics/apiKey", analyticsApiKey);
+    visit("/attribution/developerKey", attributionDeveloperKey);
+    visit("/testPanel/code", testPanelCode);
 }

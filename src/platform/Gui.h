@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/TextAlignment.h"
 #include "platform/Vector.h"
 
 // The immediate-mode pass: components draw labels in their OnGui hook, in canvas pixels from
@@ -15,6 +16,7 @@ public:
         std::string text;
         int fontSize = 14;
         Color color = Colors::White;
+        TextAlignment alignment = TextAlignment::Left;  // across the rectangle; the text starts at its top
     };
 
     void AddLabel(Label label) { labels.push_back(std::move(label)); }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/CallbackQueue.h"
@@ -166,6 +167,44 @@ AudioBackend& Scene::Audio() const {
         throw std::logic_error("The scene has no audio backend");
     }
     return *services.audio;
+}
+
+namespace {
+template <class Service>
+Service& Required(Service* service, const char* what) {
+    if (!service) {
+        throw std::logic_error(std::string("The scene has no ") + what);
+    }
+    return *service;
+}
+}  // namespace
+
+UrlOpener& Scene::Urls() const {
+    return Required(services.device.urlOpener, "URL opener");
+}
+
+Clipboard& Scene::GetClipboard() const {
+    return Required(services.device.clipboard, "clipboard");
+}
+
+const Screen& Scene::GetScreen() const {
+    return Required(services.device.screen, "screen");
+}
+
+const SystemInfo& Scene::System() const {
+    return Required(services.device.system, "system information");
+}
+
+LocalNotifications& Scene::Notifications() const {
+    return Required(services.device.notifications, "local notifications");
+}
+
+AttributionSdk& Scene::Attribution() const {
+    return Required(services.device.attribution, "attribution service");
+}
+
+AnalyticsSdk& Scene::Analytics() const {
+    return Required(services.device.analytics, "analytics service");
 }
 
 void Scene::Register(Component& component) {

@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Assets.h"
 #include "platform/ComponentList.h"
+#include "platform/DeviceServices.h"
 #include "platform/FrameTime.h"
 #include "platform/Gui.h"
 #include "platform/ObjectTemplate.h"
@@ -36,6 +37,7 @@ struct SceneServices {
     AdNetworks ads{};
     // The settings of the build; the defaults when none are given.
     const GameSettings* settings = nullptr;
+    DeviceServices device = {};
 };
 
 // One scene: the tree of objects, the frame loop that drives their components, timed tasks,
@@ -89,6 +91,13 @@ public:
     AudioBackend& Audio() const;
     const AdNetworks& Ads() const { return services.ads; }
     const GameSettings& Settings() const;
+    UrlOpener& Urls() const;
+    Clipboard& GetClipboard() const;
+    const Screen& GetScreen() const;
+    const SystemInfo& System() const;
+    LocalNotifications& Notifications() const;
+    AttributionSdk& Attribution() const;
+    AnalyticsSdk& Analytics() const;
 
     std::size_t LiveComponentCount() const { return components.Size(); }
     std::size_t RunningTaskCount() const { return tasks.size(); }

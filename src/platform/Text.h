@@ -3,9 +3,8 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/TextAlignment.h"
 #include "platform/Vector.h"
-
-enum class TextAlignment { Left, Centre, Right };
 
 // A text label drawn in its object's rectangle.
 class Text : public Component {
@@ -19,4 +18,6 @@ public:
     // on any picture; it fades with the text.
     float outlineWidth = 0;
     Color outlineColor = Colors::Black;
+    // Broken into lines at the rectangle's width and set from its top, as a text with line breaks is.
+    bool wrap = false;
 };

@@ -12,10 +12,14 @@
 #include "game/UpgradeBoosts.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/GoogleNativeManager.h"
+#include "monetisation/AnalyticsManager.h"
+#include "monetisation/MyNotificationsManager.h"
+#include "monetisation/RateMe.h"
 #include "persistence/DebugSavePanel.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioSource.h"
 #include "platform/ClipRect.h"
+#include "platform/GameSettings.h"
 #include "ui/Effects.h"
 #include "ui/SoundManager.h"
 #include "ui/UIClouds.h"
@@ -41,6 +45,10 @@ void ResetRegistry() {
     AdsManager::In = nullptr;
     AdsManager::_totalAdsCount = 0;
     GoogleNativeManager::instance = nullptr;
+    AnalyticsManager::In = nullptr;
+    AnalyticsManager::vellumInitialized = false;
+    AnalyticsManager::WingPostInitialized = false;
+    RateMe::In = nullptr;
     FloorsManager::In = nullptr;
     UISetFloors::UIF = nullptr;
     Effects::In = nullptr;
@@ -107,13 +115,20 @@ void SceneBuilder::Build() {
 
     BuildTemplates();
     BuildSound();
+    BuildSettings();
     gm->canvas = canvas;
     gm->carForInicUpdatePanel = Picture("Truck", 180, 110);
     gm->basicPressedSpriteHudUpgrade = Picture("BuyButtonPressed");
     gm->pressedNotCoinsSpriteHudUpgrade = Picture("BuyButtonDisabled");
     gm->tutorial = tutorial;
+    // Analytics first: the advertising manager starts the analytics service at the first launch.
+    auto& analytics = scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+    analytics.API_KEY = scene.Settings().analyticsApiKey;
+    analytics.developerKey = scene.Settings().attributionDeveloperKey;
     BuildAds();
     scene.CreateObject("FloorsManager").AddComponent<FloorsManager>();
+    scene.CreateObject("Notifications").AddComponent<MyNotificationsManager>().title = "Cratewick";
+    BuildDiagnostics();
 
     // The top bar and the panels were made early for their references; they are drawn over the building.
     for (SceneObject* overlay : overlays) {

@@ -3,7 +3,8 @@
 // The builder behind BuildGameScene. Its small helpers make rectangles, pictures, labels and buttons;
 // each region of the screen is built in the file named after it (SceneTopBar.cpp, SceneStrips.cpp,
 // SceneBoosterBar.cpp, SceneFloors.cpp, SceneLoadingBay.cpp, SceneCarriers.cpp, ScenePanels.cpp,
-// SceneHints.cpp, SceneAds.cpp) and SceneBuilder.cpp puts them together.
+// SceneHints.cpp, SceneAds.cpp, SceneSettings.cpp, SceneTestPanel.cpp) and SceneBuilder.cpp puts them
+// together.
 
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ namespace Boosters {
 class BoosterTruckSpeed;
 class Timer;
 }  // namespace Boosters
+class RateMe;
 
 class SceneBuilder {
 public:
@@ -98,6 +100,14 @@ private:
         button.normalSprite = image.sprite;
         button.pressedSprite = Picture(sprite + "Pressed");
         button.disabledSprite = Picture(sprite + "Disabled");
+        return button;
+    }
+    // A button with a caption across it.
+    Button& CaptionButton(SceneObject& parent, std::string name, Vec2 position, Vec2 size, const std::string& sprite,
+                          std::string caption, int fontSize) {
+        SceneObject& object = Rect(parent, std::move(name), position, size);
+        Button& button = AddButton(object, sprite);
+        Label(object, "Caption", {0, 2}, {size.x - 12, size.y - 16}, std::move(caption), fontSize, cream);
         return button;
     }
     // A glow behind an upgrade button: lit while the upgrade is affordable.
@@ -178,6 +188,15 @@ private:
     void AddNativeAdArea(SceneObject& panel);
     void BuildTemplates();
     void BuildSound();
+    // The settings button and panel, the reset's confirmation and the rating prompt.
+    void BuildSettings();
+    void BuildSettingsPanel(SceneObject& panel, SceneObject& resetConfirmation);
+    SceneObject& BuildResetPanels();
+    void BuildRatePrompt();
+    // The test panel behind its code, the frame-time overlay and the debug save slots.
+    void BuildTestPanel(SceneObject& settingsCard);
+    SceneObject& BuildDebugSavePanel();
+    void BuildDiagnostics();
 
     Scene& scene;
     SceneObject* canvas = nullptr;
@@ -195,4 +214,5 @@ private:
     VerticalAccelerationClick* liftTap = nullptr;
     Boosters::BoosterTruckSpeed* truckBooster = nullptr;
     LiftTapFeedback* liftFeedback = nullptr;
+    RateMe* rateMe = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "scene/SceneBuilder.h"
 
 #include "monetisation/AdsManager.h"
-#include "persistence/DebugSavePanel.h"
-#include "persistence/UIFixSizeDebugSavePanel.h"
 #include "platform/AudioSource.h"
 #include "platform/ParticleSystem.h"
 #include "platform/PointerBlocker.h"
@@ -75,15 +73,6 @@ void SceneBuilder::BuildPanels(SceneObject& parent) {
     BuildChooser(parent);
     BuildRewardPanel(parent);
     BuildTutorialHints(parent);
-
-    SceneObject& debug = Panel(parent, "DebugSavePanel");
-    debug.AddComponent<UIFixSizeDebugSavePanel>();
-    auto& slots = debug.AddComponent<DebugSavePanel>();
-    slots.save1 = &Label(debug, "Save1", {0, 240}, {460, 100}, "", 14, cream);
-    slots.save2 = &Label(debug, "Save2", {0, 120}, {460, 100}, "", 14, cream);
-    slots.save3 = &Label(debug, "Save3", {0, 0}, {460, 100}, "", 14, cream);
-    slots.save4 = &Label(debug, "Save4", {0, -120}, {460, 100}, "", 14, cream);
-    gm->debugSavePanel = &slots;
 }
 
 void SceneBuilder::BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors) {

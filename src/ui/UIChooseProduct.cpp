@@ -9,6 +9,7 @@
 #include "game/UpdateData.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AnalyticsManager.h"
+#include "monetisation/RateMe.h"
 #include "persistence/SaveManager.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -132,7 +133,9 @@ void UIChooseProduct::ChooseProduct(Image* image) {
 
 void UIChooseProduct::FinishChoice() {
     ApplyChoices();
-    // The rating prompt joins here once the settings and rating come to the game.
+    if (RateMe::In && !RateMe::In->IsRateButtonPressedBefore() && GameManager::GM->openFloors > 2) {
+        RateMe::In->ShowRatePanel();
+    }
     if (UISetFloors::UIF) {
         UISetFloors::UIF->ChangeUIFloors();
     }

@@ -227,7 +227,10 @@ TEST_F(AdOrchestrationTest, TheDirectCoolDownLetsAReadyMediationInterstitialThro
     Ads().ShowInterstitialAds();
     EXPECT_EQ(mediation->interstitial.shows, 1);
     EXPECT_EQ(AdsManager::_totalAdsCount, 2);
-    EXPECT_EQ(captured.Count(LogLevel::Error), 3);
+    // One "ShowInterstitialAd" a request, and the attribution's line for each of the two ads shown.
+    EXPECT_EQ(captured.Count(LogLevel::Error), 5);
+    EXPECT_TRUE(captured.Contains("onWingpostEvent ShowVoxbayInterstitialAds"));
+    EXPECT_TRUE(captured.Contains("onWingpostEvent ShowMaxInterstitialAds"));
     EXPECT_TRUE(captured.Contains("ShowInterstitialAd"));
 
     // The cool-down counts fixed steps from the show: once they pass 45 s the direct one serves again.

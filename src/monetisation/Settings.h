@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+
+class AudioSource;
+class Image;
+class Text;
+
+// The settings panel's switches and feedback mail. The switches are remembered across launches under
+// "MusicOn" and "SoundOn", where a stored 1 means off; they act only on the two sources' volumes.
+class Settings : public Component {
+public:
+    static constexpr float musicOnVolume = 0.6f;
+    static constexpr float soundOnVolume = 1.0f;
+
+    Image* musicImage = nullptr;
+    Image* soundImage = nullptr;
+    const Sprite* btnOn = nullptr;
+    const Sprite* btnOff = nullptr;
+    AudioSource* soundsAS = nullptr;
+    AudioSource* musicAS = nullptr;
+    Text* versionText = nullptr;
+    // The game's support mailbox, a setting of the build.
+    std::string supportMailAddress;
+    bool musicOn = true;
+    bool soundOn = true;
+
+    void OnClick_Music();
+    void OnClick_Sound();
+    // Opens the player's mail program with a feedback mail that carries what the device says of itself.
+    void SendEmail();
+    // The mailto link SendEmail opens.
+    std::string FeedbackMailUrl() const;
+
+    // Escapes a text for a URL: letters, digits and -_.!~*'() stay, spaces become "%20", every other
+    // byte of the UTF-8 text is percent-encoded.
+    static std::string EscapeUrlText(std::string_view text);
+
+protected:
+    void OnFirstActive() override;
+
+private:
+    void ShowSwitch(Image* icon, bool on) const;
+};

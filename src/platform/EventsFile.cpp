@@ -1,0 +1,27 @@
+#include "platform/EventsFile.h"
+
+#include <fstream>
+
+#include "platform/Clock.h"
+#include "platform/DateTimeText.h"
+#include "platform/Log.h"
+
+EventsFile::EventsFile(const Clock& deviceClock, std::filesystem::path file)
+    : clock(deviceClock), path(std::move(file)) {}
+
+void EventsFile::Append(nlohmann::json line) {
+    nlohmann::json stamped{{"time", IsoDateTimeText(clock.Now())}};
+    stamped.update(line);
+    std::string text = stamped.dump();
+    if (path.empty()) {
+        lines.push_back(std::move(text));
+        return;
+    }
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << text << '\n';
+    out.flush();
+    if (!out && !failureLogged) {
+        failureLogged = true;
+        Log::Warning("Cannot write the events file " + path.string() + "; events of this run are not kept");
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <utility>
+
+#include "platform/DeviceServices.h"
+#include "platform/EventsFile.h"
+#include "platform/FixedScreen.h"
+#include "platform/LocalAnalyticsSdk.h"
+#include "platform/LocalAttributionSdk.h"
+#include "platform/MemoryClipboard.h"
+#include "platform/RecordingNotifications.h"
+#include "platform/RecordingUrlOpener.h"
+#include "platform/SystemInfo.h"
+
+class Clock;
+
+// The device of a headless run: URLs and reminders are recorded, the clipboard is the run's own, the
+// screen is the canvas's size with no notch, and the outside services write their events to memory.
+class HeadlessDevice {
+public:
+    static constexpr int screenWidth = 480;
+    static constexpr int screenHeight = 854;
+
+    HeadlessDevice(const Clock& clock, SystemInfo reported)
+        : system(std::move(reported)), events(clock), attribution(events), analytics(events) {}
+    HeadlessDevice(const HeadlessDevice&) = delete;
+    HeadlessDevice& operator=(const HeadlessDevice&) = delete;
+
+    // The given services, with this device's own for each one not given.
+    DeviceServices Complete(DeviceServices given) {
+        given.urlOpener = given.urlOpener ? given.urlOpener : &urlOpener;
+        given.clipboard = given.clipboard ? given.clipboard : &clipboard;
+        given.screen = given.screen ? given.screen : &screen;
+        given.system = given.system ? given.system : &system;
+        given.notifications = given.notifications ? given.notifications : &notifications;
+        given.attribution = given.attribution ? given.attribution : &attribution;
+        given.analytics = given.analytics ? given.analytics : &analytics;
+        return given;
+    }
+
+    RecordingUrlOpener urlOpener;
+    MemoryClipboard clipboard;
+    FixedScreen screen{screenWidth, screenHeight};
+    SystemInfo system;
+    RecordingNotifications notifications;
+    EventsFile events;
+    LocalAttributionSdk attribution;
+    LocalAnalyticsSdk analytics;
+};
