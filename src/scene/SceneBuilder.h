@@ -191,7 +191,7 @@ private:
     // The settings button and panel, the reset's confirmation and the rating prompt.
     void BuildSettings();
     void BuildSettingsPanel(SceneObject& panel, SceneObject& resetConfirmation);
-    SceneObject& BuildResetPanels();
+    SceneObject& BuildResetPanels(SceneObject& settingsPanel);
     void BuildRatePrompt();
     // The test panel behind its code, the frame-time overlay and the debug save slots.
     void BuildTestPanel(SceneObject& settingsCard);

@@ -34,7 +34,7 @@ void Close(SceneObject& panel) {
 void SceneBuilder::BuildSettings() {
     BuildRatePrompt();
     SceneObject& panel = Panel(*canvas, "PanelSettings");
-    SceneObject& resetConfirmation = BuildResetPanels();
+    SceneObject& resetConfirmation = BuildResetPanels(panel);
     BuildSettingsPanel(panel, resetConfirmation);
 
     // The gear at the right end of the top bar.
@@ -96,7 +96,7 @@ void SceneBuilder::BuildSettingsPanel(SceneObject& panel, SceneObject& resetConf
     BuildTestPanel(card);
 }
 
-SceneObject& SceneBuilder::BuildResetPanels() {
+SceneObject& SceneBuilder::BuildResetPanels(SceneObject& settingsPanel) {
     // Asked first: a player must never lose the game to one tap.
     SceneObject& ask = Panel(*canvas, "PanelResetConfirm");
     SceneObject& askCard = Rect(ask, "Card", {0, 0}, {420, 360});
@@ -126,11 +126,11 @@ SceneObject& SceneBuilder::BuildResetPanels() {
         manager->ExitGame();
     });
 
-    confirm.onClick.push_back([this, &ask, &done] {
+    confirm.onClick.push_back([&settingsPanel, &ask, &done] {
         Click();
         SaveManager::SM->DeleteSave();
         ask.SetActive(false);
-        canvas->FindChild("PanelSettings")->SetActive(false);
+        settingsPanel.SetActive(false);
         done.SetActive(true);
     });
     return ask;

@@ -8,6 +8,7 @@
 #include "platform/AdNetworks.h"
 #include "platform/CallbackQueue.h"
 #include "platform/Clock.h"
+#include "platform/GameSettings.h"
 #include "platform/Log.h"
 #include "platform/ManualClock.h"
 #include "platform/MemoryPreferenceStore.h"
@@ -15,8 +16,8 @@
 #include "platform/Scene.h"
 #include "platform/SilentAudioBackend.h"
 
-// The real game, headless: a memory store, a clock that moves only when told, silent audio,
-// and a pointer to press what a player presses.
+// The real game, headless: a memory store, a clock that moves only when told, silent audio, a
+// device that records what the game asks of it, and a pointer to press what a player presses.
 class GameFixture : public ::testing::Test {
 protected:
     static constexpr double frame = 1.0 / 60;
@@ -29,6 +30,8 @@ protected:
         options.callbacks = &callbacks;
         options.ads = MakeAdNetworks();
         options.houseAds = MakeHouseAds();
+        options.device = device;
+        options.settings = &settings;
         session = std::make_unique<GameSession>(preferences, clock, audio, options);
         pointer = std::make_unique<PointerInput>(session->GetScene());
     }
@@ -94,6 +97,15 @@ protected:
         Tap("DONE");
         RunFrames(2);
     }
+    // Opens the test panel as a tester does: the settings panel, the version to clear the digits, then
+    // the code on the three dots after it.
+    void EnterTestPanelCode(const std::string& code) {
+        Tap("SettingsButton");
+        TapIn("PanelSettings", "Version");
+        for (const char digit : code) {
+            TapIn("PanelSettings", std::string("Dot") + digit);
+        }
+    }
     // A new game with its first floor designed and running.
     void StartGameWithFirstFloor(std::uint64_t seed = 1) {
         StartGame(seed);
@@ -106,11 +118,16 @@ protected:
     virtual AdNetworks MakeAdNetworks() { return {}; }
     // The local house-ad service of the next game built, which then takes the place of the SDKs above.
     virtual LocalAdService* MakeHouseAds() { return nullptr; }
+    // The device of the session's headless run: what it opened, scheduled and sent.
+    HeadlessDevice& Device() { return session->Headless(); }
 
     MemoryPreferenceStore preferences;
     ManualClock clock{LocalDateTime::FromLocalCivil({2026, 6, 1, 12, 0, 0}, 7200)};
     SilentAudioBackend audio;
     CallbackQueue callbacks;
+    // Services a test puts in place of the headless device's own, and the build's settings.
+    DeviceServices device;
+    GameSettings settings;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<PointerInput> pointer;
 };
