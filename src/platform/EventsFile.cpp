@@ -9,8 +9,8 @@
 EventsFile::EventsFile(const Clock& deviceClock, std::filesystem::path file)
     : clock(deviceClock), path(std::move(file)) {}
 
-void EventsFile::Append(nlohmann::json line) {
-    nlohmann::json stamped{{"time", IsoDateTimeText(clock.Now())}};
+void EventsFile::Append(nlohmann::ordered_json line) {
+    nlohmann::ordered_json stamped{{"time", IsoDateTimeText(clock.Now())}};
     stamped.update(line);
     std::string text = stamped.dump();
     if (path.empty()) {

@@ -16,7 +16,7 @@ class EventsFile {
 public:
     EventsFile(const Clock& clock, std::filesystem::path path = {});
 
-    void Append(nlohmann::json line);
+    void Append(nlohmann::ordered_json line);
     // The lines appended in this run when they go to no file.
     const std::vector<std::string>& Lines() const { return lines; }
     const std::filesystem::path& Path() const { return path; }

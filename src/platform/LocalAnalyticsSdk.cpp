@@ -9,8 +9,8 @@ public:
     void OptIn(const std::vector<std::string>& parameters) override { Write("optIn", {{"parameters", parameters}}); }
     void Connect() override { Write("connect", nullptr); }
     void SendEvent(const std::string& name) override { Write("event", {{"name", name}}); }
-    void Write(const char* operation, nlohmann::json details) {
-        nlohmann::json line{{"service", "analytics"}, {"operation", operation}, {"instance", number}};
+    void Write(const char* operation, nlohmann::ordered_json details) {
+        nlohmann::ordered_json line{{"service", "analytics"}, {"operation", operation}, {"instance", number}};
         if (details.is_object()) {
             line.update(details);
         }

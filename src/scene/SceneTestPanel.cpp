@@ -98,7 +98,7 @@ SceneObject& SceneBuilder::BuildDebugSavePanel() {
     // The field: the saved record, or whatever the clipboard brings; its text goes into a slot or out again.
     SceneObject& fieldBack = Rect(debug, "Field", {0, 262}, {440, 150});
     AddImage(fieldBack, "TextField");
-    Text& field = Label(fieldBack, "Text", {0, 0}, {420, 136}, "", 14, ink, TextAlignment::Left);
+    Text& field = Label(fieldBack, "Text", {0, -2}, {412, 132}, "", 14, ink, TextAlignment::Left);
     field.wrap = true;
     auto& fieldControls = debug.AddComponent<DebugSaveField>();
     fieldControls.field = &field;
@@ -119,9 +119,10 @@ SceneObject& SceneBuilder::BuildDebugSavePanel() {
         const float y = 58 - 118.0f * static_cast<float>(i);
         SceneObject& slotBack = Rect(debug, name + "Back", {-40, y}, {360, 106});
         AddImage(slotBack, "TextField");
-        *slotTexts[i] = &Label(slotBack, name, {0, 0}, {344, 96}, "", 13, ink, TextAlignment::Left);
+        *slotTexts[i] = &Label(slotBack, name, {0, -2}, {334, 92}, "", 13, ink, TextAlignment::Left);
         (*slotTexts[i])->wrap = true;
-        CaptionButton(debug, "Put" + std::to_string(i + 1), {180, y}, {80, 56}, "TestButton", "PUT", 18)
+        CaptionButton(debug, "Put" + std::to_string(i + 1), {180, y}, {80, 56}, "TestButton",
+                      "PUT " + std::to_string(i + 1), 17)
             .onClick.push_back([&slots, &field, put = puts[i]] { (slots.*put)(field.text); });
     }
     return debug;
