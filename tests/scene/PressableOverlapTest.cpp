@@ -159,6 +159,23 @@ TEST_F(PressableOverlapTest, EachPanelAPlayerOpens) {
     }
     Tap("DONE");
     RunFrames(2);
+    ASSERT_TRUE(Find("PanelRateMe").ActiveSelf()) << "the fifth floor asks for a rating";
+    ExpectNoOverlaps("the rating prompt");
+    TapIn("PanelRateMe", "Later");
+
+    Tap("SettingsButton");
+    ExpectNoOverlaps("the settings panel");
+    TapIn("PanelSettings", "ResetButton");
+    ExpectNoOverlaps("the reset's question");
+    TapIn("PanelResetConfirm", "Cancel");
+    EnterTestPanelCode(GameSceneSettings().testPanelCode);
+    ASSERT_TRUE(Find("PanelTest").ActiveSelf());
+    ExpectNoOverlaps("the test panel over the settings");
+    TapIn("PanelTest", "SaveSlots");
+    ExpectNoOverlaps("the save slots over the test panel");
+    TapIn("DebugSavePanel", "Close");
+    TapIn("PanelTest", "Close");
+    TapIn("PanelSettings", "Close");
 
     Lvl::LV->IncreaseExpLvl(1e15);
     ASSERT_TRUE(RunUntil([] { return Lvl::LV->lvlUp->Interactable(); }, 5));
