@@ -1,0 +1,66 @@
+#!/bin/bash
+# Plays the game in a window on the given X display with SDL's disk audio driver, opens the settings
+# from the top bar and switches the music off and on again, then prints the loudness of the recorded
+# mix every quarter second and the screenshots it took. Needs an X server on that display (Xvfb),
+# xdotool, ImageMagick's import and python3; not part of CI.
+#
+#     Xvfb :15 -screen 0 1280x1024x24 &
+#     scripts/check-music-switch.sh :15 build/cratewick /tmp/music-check
+set -euo pipefail
+
+display=${1:?usage: check-music-switch.sh DISPLAY CRATEWICK OUTPUT-FOLDER}
+game=${2:?usage: check-music-switch.sh DISPLAY CRATEWICK OUTPUT-FOLDER}
+out=${3:?usage: check-music-switch.sh DISPLAY CRATEWICK OUTPUT-FOLDER}
+rm -rf "$out" && mkdir -p "$out"
+export DISPLAY=$display
+
+# A player past the tutorial, so that nothing covers the top bar when the window opens.
+"$game" simulate --autoplay --seconds 300 --data-dir "$out/data" > "$out/simulate.json"
+
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/mix.raw" "$game" play --data-dir "$out/data" 2> "$out/play.log" &
+game_pid=$!
+trap 'kill $game_pid 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    window=$(xdotool search --name '^Cratewick$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "no window"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The window shows the 480 × 854 canvas; canvas points from its centre, y upwards.
+tap() {
+    local x=$((X + (240 + $1) * WIDTH / 480)) y=$((Y + (427 - $2) * HEIGHT / 854))
+    xdotool mousemove "$x" "$y" mousedown 1 sleep 0.08 mouseup 1
+}
+shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out/$1.png"; }
+
+sleep 3
+# A returning player is welcomed back first: take the free amount and collect it.
+tap -95 -110
+sleep 1
+tap 0 -110
+sleep 3
+tap 208 391  # the settings button
+sleep 0.5
+shot settings
+echo "music switched off at $(date +%s.%N)" > "$out/moments.txt"
+tap 0 172  # MUSIC
+sleep 3.5
+shot music-off
+echo "music switched on at $(date +%s.%N)" >> "$out/moments.txt"
+tap 0 172
+sleep 2.5
+kill $game_pid
+wait $game_pid 2>/dev/null || true
+
+python3 - "$out/mix.raw" <<'EOF'
+import math, struct, sys
+data = open(sys.argv[1], 'rb').read()
+samples = struct.unpack('<%dh' % (len(data) // 2), data[:len(data) // 2 * 2])
+window = 44100 * 2 // 4  # a quarter second of 16-bit stereo at 44.1 kHz
+for start in range(0, len(samples), window):
+    part = samples[start:start + window]
+    rms = math.sqrt(sum(s * s for s in part) / len(part))
+    print('%6.2f s  rms %7.1f  peak %6d' % (start / 88200, rms, max(abs(s) for s in part)))
+EOF
+echo "screenshots: $out/settings.png $out/music-off.png"
