@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "frontend/ArtPalette.h"
+#include "frontend/ArtRecipe.h"
 #include "frontend/ButtonFace.h"
 #include "frontend/Painter.h"
 
@@ -570,11 +571,7 @@ bool InterfaceArt::Draw(Painter& p, std::string_view name) {
         BarFill(p, Hex(0xFFE45C), Hex(0xFF8A00), true);
         return true;
     }
-    struct Recipe {
-        std::string_view name;
-        void (*draw)(Painter&);
-    };
-    static constexpr Recipe recipes[] = {
+    static constexpr ArtRecipe recipes[] = {
         {"Coin", Coin},
         {"Glow", Glow},
         {"LiftLight", LiftLight},
@@ -600,11 +597,5 @@ bool InterfaceArt::Draw(Painter& p, std::string_view name) {
         {"HintBubble", HintBubble},
         {"Hand", Hand},
     };
-    for (const Recipe& recipe : recipes) {
-        if (recipe.name == name) {
-            recipe.draw(p);
-            return true;
-        }
-    }
-    return false;
+    return DrawRecipe(p, name, recipes);
 }

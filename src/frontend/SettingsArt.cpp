@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "frontend/ArtPalette.h"
+#include "frontend/ArtRecipe.h"
 #include "frontend/ButtonFace.h"
 #include "frontend/Painter.h"
 
@@ -197,11 +198,7 @@ bool SettingsArt::Draw(Painter& p, std::string_view name) {
     if (DrawButton(p, name)) {
         return true;
     }
-    struct Recipe {
-        std::string_view name;
-        void (*draw)(Painter&);
-    };
-    static constexpr Recipe recipes[] = {
+    static constexpr ArtRecipe recipes[] = {
         {"SwitchOn", [](Painter& painter) { Switch(painter, true); }},
         {"SwitchOff", [](Painter& painter) { Switch(painter, false); }},
         {"MusicIcon", MusicIcon},
@@ -212,11 +209,5 @@ bool SettingsArt::Draw(Painter& p, std::string_view name) {
         {"RateStar", RateStar},
         {"TextField", TextField},
     };
-    for (const Recipe& recipe : recipes) {
-        if (recipe.name == name) {
-            recipe.draw(p);
-            return true;
-        }
-    }
-    return false;
+    return DrawRecipe(p, name, recipes);
 }

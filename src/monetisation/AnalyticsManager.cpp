@@ -118,9 +118,7 @@ void AnalyticsManager::onNewEvent(int level) {
 }
 
 void AnalyticsManager::onConversionDataSuccess(const std::string& conversionData) {
-    AttributionSdk& attribution = GetScene().Attribution();
-    attribution.WriteLog("didReceiveConversionData", conversionData);
-    attribution.ParsePayload(conversionData);
+    LogAndParse("didReceiveConversionData", conversionData);
 }
 
 void AnalyticsManager::onConversionDataFail(const std::string& error) {
@@ -128,11 +126,16 @@ void AnalyticsManager::onConversionDataFail(const std::string& error) {
 }
 
 void AnalyticsManager::onAppOpenAttribution(const std::string& attributionData) {
-    AttributionSdk& attribution = GetScene().Attribution();
-    attribution.WriteLog("onAppOpenAttribution", attributionData);
-    attribution.ParsePayload(attributionData);
+    LogAndParse("onAppOpenAttribution", attributionData);
 }
 
 void AnalyticsManager::onAppOpenAttributionFailure(const std::string& error) {
     GetScene().Attribution().WriteLog("onAppOpenAttributionFailure", error);
+}
+
+void AnalyticsManager::LogAndParse(const char* tag, const std::string& payload) {
+    AttributionSdk& attribution = GetScene().Attribution();
+    attribution.WriteLog(tag, payload);
+    // Read as the service gives it; nothing of the game uses it yet.
+    attribution.ParsePayload(payload);
 }

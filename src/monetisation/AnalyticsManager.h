@@ -80,4 +80,5 @@ private:
     Task SendWingpostEvent(std::string name);
     Task SendVellumEvent(std::string name);
     static void SendMilestone(const std::map<int, std::string>& milestones, int reached);
+    void LogAndParse(const char* tag, const std::string& payload);
 };

@@ -45,19 +45,20 @@ void Settings::OnFirstActive() {
 }
 
 void Settings::OnClick_Music() {
-    const bool wasOn = musicOn;
-    musicOn = !musicOn;
-    GetScene().Preferences().SetInt("MusicOn", wasOn ? 1 : 0);
-    ShowSwitch(musicImage, musicOn);
-    musicAS->SetVolume(musicOn ? musicOnVolume : 0);
+    Toggle(musicOn, "MusicOn", musicImage, *musicAS, musicOnVolume);
 }
 
 void Settings::OnClick_Sound() {
-    const bool wasOn = soundOn;
-    soundOn = !soundOn;
-    GetScene().Preferences().SetInt("SoundOn", wasOn ? 1 : 0);
-    ShowSwitch(soundImage, soundOn);
-    soundsAS->SetVolume(soundOn ? soundOnVolume : 0);
+    Toggle(soundOn, "SoundOn", soundImage, *soundsAS, soundOnVolume);
+}
+
+void Settings::Toggle(bool& on, const char* key, Image* icon, AudioSource& source, float onVolume) {
+    const bool wasOn = on;
+    on = !on;
+    // Stored as the old state: 1 when it was on and is now off.
+    GetScene().Preferences().SetInt(key, wasOn ? 1 : 0);
+    ShowSwitch(icon, on);
+    source.SetVolume(on ? onVolume : 0);
 }
 
 void Settings::ShowSwitch(Image* icon, bool on) const {

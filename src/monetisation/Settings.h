@@ -44,5 +44,6 @@ protected:
     void OnFirstActive() override;
 
 private:
+    void Toggle(bool& on, const char* key, Image* icon, AudioSource& source, float onVolume);
     void ShowSwitch(Image* icon, bool on) const;
 };
