@@ -9,6 +9,7 @@
 
 #include "app/SimulateCommand.h"
 #include "platform/TemporaryDirectory.h"
+#include "scene/GameScene.h"
 
 namespace {
 
@@ -209,6 +210,34 @@ TEST(SimulateCommandTest, WithVideosWatchedTheBotUsesTheBoostersAndTheCsvShowsTh
     EXPECT_GT(doubleSpeed, 0);
     EXPECT_GT(tripleProfit, 0);
     EXPECT_GT(fastTrucks, 0);
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(SimulateCommandTest, ARunInADataFolderKeepsItsEventsAndRemindersAndNoKeyOfTheSettings) {
+    TemporaryDirectory folder;
+    SimulateOptions options;
+    options.seconds = 10;
+    options.dataDir = folder.Path();
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunSimulateCommand(options, out, err), 0) << err.str();
+
+    const std::string events = FileText(folder.Path() / "events.jsonl");
+    EXPECT_NE(events.find(R"("service":"attribution","operation":"start")"), std::string::npos) << events;
+    const std::string reminders = FileText(folder.Path() / "reminders.json");
+    EXPECT_NE(reminders.find("Spend your Idle money"), std::string::npos) << "scheduled when the run quits";
+    const std::string log = FileText(folder.Path() / "cratewick.log");
+    ASSERT_FALSE(log.empty());
+    const GameSceneSettings settings;
+    for (const std::string& key : {settings.analyticsApiKey, settings.attributionDeveloperKey}) {
+        EXPECT_EQ(events.find(key), std::string::npos) << key;
+        EXPECT_EQ(reminders.find(key), std::string::npos) << key;
+        EXPECT_EQ(log.find(key), std::string::npos) << key;
+    }
 }
 
 }  // namespace
