@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/SimulateCommand.h"
+#include "platform/GameSettings.h"
 #include "platform/TemporaryDirectory.h"
-#include "scene/GameScene.h"
 
 namespace {
 
@@ -217,8 +217,14 @@ std::string FileText(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-TEST(SimulateCommandTest, ARunInADataFolderKeepsItsEventsAndRemindersAndNoKeyOfTheSettings) {
+TEST(SimulateCommandTest, ARunInADataFolderKeepsItsEventsAndRemindersAndNoKeyOfTheSettingsFile) {
     TemporaryDirectory folder;
+    GameSettings settings;
+    settings.analyticsApiKey = "Q7ANALYTICSKEYOFTHISTEST00000042";
+    settings.attributionDeveloperKey = "AttributionKeyOfTest42";
+    settings.mediationSdkKey = std::string(86, 'M');
+    settings.testPanelCode = "332211";
+    std::ofstream(folder.Path() / GameSettings::fileName) << settings.ToJsonText();
     SimulateOptions options;
     options.seconds = 10;
     options.dataDir = folder.Path();
@@ -228,12 +234,14 @@ TEST(SimulateCommandTest, ARunInADataFolderKeepsItsEventsAndRemindersAndNoKeyOfT
 
     const std::string events = FileText(folder.Path() / "events.jsonl");
     EXPECT_NE(events.find(R"("service":"attribution","operation":"start")"), std::string::npos) << events;
+    EXPECT_NE(events.find(R"("service":"analytics","operation":"connect")"), std::string::npos)
+        << "the first launch starts the analytics service";
     const std::string reminders = FileText(folder.Path() / "reminders.json");
     EXPECT_NE(reminders.find("Spend your Idle money"), std::string::npos) << "scheduled when the run quits";
     const std::string log = FileText(folder.Path() / "cratewick.log");
     ASSERT_FALSE(log.empty());
-    const GameSceneSettings settings;
-    for (const std::string& key : {settings.analyticsApiKey, settings.attributionDeveloperKey}) {
+    for (const std::string& key : {settings.analyticsApiKey, settings.attributionDeveloperKey, settings.mediationSdkKey,
+                                   settings.testPanelCode}) {
         EXPECT_EQ(events.find(key), std::string::npos) << key;
         EXPECT_EQ(reminders.find(key), std::string::npos) << key;
         EXPECT_EQ(log.find(key), std::string::npos) << key;

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "monetisation/AnalyticsManager.h"
+#include "monetisation/RecordedEvents.h"
 #include "platform/EventsFile.h"
-#include "platform/LocalAnalyticsSdk.h"
 #include "platform/LocalAttributionSdk.h"
-#include "platform/TemporaryDirectory.h"
 #include "scene/GameFixture.h"
 
 namespace {
@@ -21,51 +18,22 @@ protected:
     AnalyticsTest() {
         settings.analyticsApiKey = "K3YAPI0000000000000000000000TEST";
         settings.attributionDeveloperKey = "DevKeyForTheTests00022";
-        device.attribution = &attribution;
-        device.analytics = &analytics;
+        recorded.PutOn(device);
     }
 
-    // Every line of events.jsonl, read back.
-    std::vector<json> Lines() const {
-        std::vector<json> lines;
-        std::ifstream in(path);
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(json::parse(line));
-        }
-        return lines;
-    }
-    // The lines of one service and operation.
+    std::vector<json> Lines() const { return recorded.Lines(); }
     std::vector<json> Lines(const std::string& service, const std::string& operation) const {
-        std::vector<json> found;
-        for (const json& line : Lines()) {
-            if (line["service"] == service && line["operation"] == operation) {
-                found.push_back(line);
-            }
-        }
-        return found;
+        return recorded.Lines(service, operation);
     }
-    std::vector<std::string> EventNames(const std::string& service) const {
-        std::vector<std::string> names;
-        for (const json& line : Lines(service, "event")) {
-            names.push_back(line["name"]);
-        }
-        return names;
-    }
-    std::string FileText() const {
-        std::ifstream in(path);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::vector<std::string> EventNames(const std::string& service) const { return recorded.EventNames(service); }
+    std::string FileText() const { return recorded.Text(); }
     // A started game whose attribution service has started, 2 s in.
     void StartAndSettle() {
         StartGame();
         RunSeconds(2.1);
     }
 
-    TemporaryDirectory folder;
-    std::filesystem::path path = folder.Path() / "events.jsonl";
-    EventsFile events{clock, path};
-    LocalAttributionSdk attribution{events};
-    LocalAnalyticsSdk analytics{events};
+    RecordedEvents recorded{clock};
 };
 
 TEST_F(AnalyticsTest, TheFirstLaunchStartsAnalyticsAndAttributionStartsTwoSecondsIntoEveryRun) {

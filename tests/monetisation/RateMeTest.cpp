@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/GameManager.h"
-#include "game/Income.h"
-#include "game/Lvl.h"
-#include "game/UpdateData.h"
 #include "monetisation/RateMe.h"
 #include "persistence/SaveManager.h"
-#include "platform/Button.h"
 #include "scene/GameFixture.h"
 
 namespace {
@@ -16,17 +12,6 @@ constexpr const char* storePage = "https://play.google.com/store/apps/details?id
 class RateMeTest : public GameFixture {
 protected:
     bool PromptShown() { return Find("PanelRateMe").ActiveSelf(); }
-    // Buys the next floor with coins and designs it, as a player does once its gate is open.
-    void OpenNextFloor() {
-        const int floor = GameManager::GM->openFloors;
-        Lvl::LV->currentLvl = std::max(Lvl::LV->currentLvl, UpdateData::UD->openFloorEachAmountLvl * floor);
-        Lvl::LV->UpdateFloorLocks();
-        Income::I->ChangeCoins(1e30);
-        RunFrames(1);
-        SaveManager::SM->emptyFloors[static_cast<std::size_t>(floor)]->Child(1)->GetComponent<Button>()->Click();
-        FinishChooser();
-        ASSERT_EQ(GameManager::GM->openFloors, floor + 1);
-    }
     void Answer(const char* button) {
         TapIn("PanelRateMe", button);
         EXPECT_FALSE(PromptShown()) << button << " closes the prompt";

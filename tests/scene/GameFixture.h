@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/GameSession.h"
+#include "game/GameManager.h"
+#include "game/Income.h"
+#include "game/Lvl.h"
+#include "game/UpdateData.h"
+#include "persistence/SaveManager.h"
 #include "platform/AdNetworks.h"
+#include "platform/Button.h"
 #include "platform/CallbackQueue.h"
 #include "platform/Clock.h"
 #include "platform/GameSettings.h"
@@ -105,6 +112,17 @@ protected:
         for (const char digit : code) {
             TapIn("PanelSettings", std::string("Dot") + digit);
         }
+    }
+    // Buys the next floor with coins and designs it, as a player does once its level gate is open.
+    void OpenNextFloor() {
+        const int floor = GameManager::GM->openFloors;
+        Lvl::LV->currentLvl = std::max(Lvl::LV->currentLvl, UpdateData::UD->openFloorEachAmountLvl * floor);
+        Lvl::LV->UpdateFloorLocks();
+        Income::I->ChangeCoins(1e30);
+        RunFrames(1);
+        SaveManager::SM->emptyFloors.at(static_cast<std::size_t>(floor))->Child(1)->GetComponent<Button>()->Click();
+        FinishChooser();
+        ASSERT_EQ(GameManager::GM->openFloors, floor + 1);
     }
     // A new game with its first floor designed and running.
     void StartGameWithFirstFloor(std::uint64_t seed = 1) {

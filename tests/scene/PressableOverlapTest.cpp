@@ -168,7 +168,7 @@ TEST_F(PressableOverlapTest, EachPanelAPlayerOpens) {
     TapIn("PanelSettings", "ResetButton");
     ExpectNoOverlaps("the reset's question");
     TapIn("PanelResetConfirm", "Cancel");
-    EnterTestPanelCode(GameSceneSettings().testPanelCode);
+    EnterTestPanelCode(settings.testPanelCode);
     ASSERT_TRUE(Find("PanelTest").ActiveSelf());
     ExpectNoOverlaps("the test panel over the settings");
     TapIn("PanelTest", "SaveSlots");
