@@ -104,6 +104,13 @@ bool GameSettings::FromJsonText(const std::string& text, GameSettings& out, cons
     }
     GameSettings settings;
     settings.VisitFields(Reader(document, fileForLog));
+    // The panel has three digit buttons: any other code would lock it for good.
+    const std::string& code = settings.testPanelCode;
+    if (code.size() != 6 || code.find_first_not_of("123") != std::string::npos) {
+        Log::Warning("The setting /testPanel/code in " + fileForLog +
+                     " must be six digits, each 1, 2 or 3; its default is used");
+        settings.testPanelCode = GameSettings().testPanelCode;
+    }
     out = settings;
     return true;
 }

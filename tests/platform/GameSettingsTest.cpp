@@ -85,4 +85,39 @@ TEST(GameSettingsTest, EachValueIsReadOnItsOwnAndOneOfTheWrongKindKeepsItsDefaul
     EXPECT_FALSE(log.ContainsFragment("12345"));
 }
 
+TEST(GameSettingsTest, TheTestPanelsCodeIsSixDigitsOfOneToThreeOrTheDefault) {
+    const struct {
+        const char* code;
+        bool kept;
+    } cases[] = {
+        {"111111", true}, {"321123", true}, {"12312", false}, {"1231231", false}, {"123412", false}, {"", false},
+    };
+    for (const auto& c : cases) {
+        GameSettings settings;
+        LogCapture log;
+        ASSERT_TRUE(GameSettings::FromJsonText(std::string(R"({"testPanel": {"code": ")") + c.code + R"("}})", settings,
+                                               "settings.json"));
+        EXPECT_EQ(settings.testPanelCode, c.kept ? c.code : GameSettings().testPanelCode) << c.code;
+        EXPECT_EQ(log.ContainsFragment("/testPanel/code"), !c.kept) << c.code;
+        if (!c.kept && *c.code) {
+            EXPECT_FALSE(log.ContainsFragment(c.code)) << "the code is not quoted";
+        }
+    }
+}
+
+TEST(GameSettingsTest, TheStoreTheSupportMailAndBothKeysAreReadFromTheFile) {
+    GameSettings settings;
+    ASSERT_TRUE(GameSettings::FromJsonText(R"({
+        "store": {"address": "https://store.example"},
+        "support": {"mailAddress": "help@example.org"},
+        "analytics": {"apiKey": "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"},
+        "attribution": {"developerKey": "abcdefghijKLMNOPQRST01"}
+    })",
+                                           settings, "settings.json"));
+    EXPECT_EQ(settings.storeAddress, "https://store.example");
+    EXPECT_EQ(settings.supportMailAddress, "help@example.org");
+    EXPECT_EQ(settings.analyticsApiKey, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+    EXPECT_EQ(settings.attributionDeveloperKey, "abcdefghijKLMNOPQRST01");
+}
+
 }  // namespace
