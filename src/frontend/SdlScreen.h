@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "platform/DeviceScreen.h"
 
 class GameWindow;
 
 // The game's window as its screen: a desktop window has no notch, so all of it is safe.
-class SdlScreen : public Screen {
+class SdlScreen : public DeviceScreen {
 public:
     explicit SdlScreen(const GameWindow& gameWindow) : window(gameWindow) {}
 

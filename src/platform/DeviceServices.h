@@ -4,7 +4,7 @@ class AnalyticsSdk;
 class AttributionSdk;
 class Clipboard;
 class LocalNotifications;
-class Screen;
+class DeviceScreen;
 class UrlOpener;
 struct SystemInfo;
 
@@ -13,7 +13,7 @@ struct SystemInfo;
 struct DeviceServices {
     UrlOpener* urlOpener = nullptr;
     Clipboard* clipboard = nullptr;
-    const Screen* screen = nullptr;
+    const DeviceScreen* screen = nullptr;
     const SystemInfo* system = nullptr;
     LocalNotifications* notifications = nullptr;
     AttributionSdk* attribution = nullptr;

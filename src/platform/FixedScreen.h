@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Screen.h"
+#include "platform/DeviceScreen.h"
 
 // A screen that is whatever it is told: the whole screen is safe unless a safe area is given.
 // Headless runs use one the size of the canvas; tests give it a phone's notch.
-class FixedScreen : public Screen {
+class FixedScreen : public DeviceScreen {
 public:
     FixedScreen(int width, int height, int refreshRate = 60)
         : mode{width, height, refreshRate}, safeArea{0, 0, static_cast<float>(width), static_cast<float>(height)} {}

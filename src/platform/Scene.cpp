@@ -187,7 +187,7 @@ Clipboard& Scene::GetClipboard() const {
     return Required(services.device.clipboard, "clipboard");
 }
 
-const Screen& Scene::GetScreen() const {
+const DeviceScreen& Scene::GetScreen() const {
     return Required(services.device.screen, "screen");
 }
 

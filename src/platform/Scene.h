@@ -93,7 +93,7 @@ public:
     const GameSettings& Settings() const;
     UrlOpener& Urls() const;
     Clipboard& GetClipboard() const;
-    const Screen& GetScreen() const;
+    const DeviceScreen& GetScreen() const;
     const SystemInfo& System() const;
     LocalNotifications& Notifications() const;
     AttributionSdk& Attribution() const;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "game/GameManager.h"
+#include "platform/DeviceScreen.h"
 #include "platform/Scene.h"
-#include "platform/Screen.h"
 
 void TopSafeArea::OnShown() {
-    const Screen& screen = GetScene().GetScreen();
+    const DeviceScreen& screen = GetScene().GetScreen();
     const PixelRect safe = screen.SafeArea();
     const float height = static_cast<float>(screen.Height());
     const float bandPixels = std::abs(height - safe.height - safe.y);

@@ -17,9 +17,9 @@ struct DisplayMode {
 
 // The screen the game is shown on: its size, the part of it that nothing of the device covers (a
 // phone's notch and rounded corners lie outside), and the display's current mode.
-class Screen {
+class DeviceScreen {
 public:
-    virtual ~Screen() = default;
+    virtual ~DeviceScreen() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual PixelRect SafeArea() const = 0;
