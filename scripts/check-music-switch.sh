@@ -34,11 +34,35 @@ tap() {
 }
 shot() { import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$out/$1.png"; }
 
+# Taps the middle of the green button (take, collect) that shows below the top strips, wherever the
+# panel puts it.
+tap_green() {
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" -depth 8 rgb:"$out/screen.rgb"
+    read -r gx gy < <(python3 - "$out/screen.rgb" "$WIDTH" "$HEIGHT" <<'EOF'
+import sys
+data = open(sys.argv[1], 'rb').read()
+width, height = int(sys.argv[2]), int(sys.argv[3])
+xs, ys = [], []
+for y in range(height // 5, height * 9 // 10):
+    for x in range(width):
+        r, g, b = data[(y * width + x) * 3:(y * width + x) * 3 + 3]
+        if g > 150 and r < 140 and b < 120:
+            xs.append(x)
+            ys.append(y)
+xs.sort()
+ys.sort()
+print(xs[len(xs) // 2], ys[len(ys) // 2]) if xs else print(-1, -1)
+EOF
+)
+    [ "$gx" -ge 0 ] || { echo "no green button on the screen"; exit 1; }
+    xdotool mousemove $((X + gx)) $((Y + gy)) mousedown 1 sleep 0.08 mouseup 1
+}
+
 sleep 3
-# A returning player is welcomed back first: take the free amount and collect it.
-tap -95 -110
+# A returning player is welcomed back first: take the free amount, then collect it.
+tap_green
 sleep 1
-tap 0 -110
+tap_green
 sleep 3
 tap 208 391  # the settings button
 sleep 0.5
