@@ -1,7 +1,8 @@
 #!/bin/bash
 # Plays the game in a window on the given X display with SDL's disk audio driver, opens the settings
-# from the top bar and switches the music off and on again, then prints the loudness of the recorded
-# mix every quarter second and the screenshots it took. Needs an X server on that display (Xvfb),
+# from the top bar, switches the music off and on again, asks for a reset and keeps the game, then
+# resets it and quits; prints the loudness of the recorded mix every quarter second, what the next
+# start finds, and the screenshots it took. Needs an X server on that display (Xvfb),
 # xdotool, ImageMagick's import and python3; not part of CI.
 #
 #     Xvfb :15 -screen 0 1280x1024x24 &
@@ -14,8 +15,9 @@ out=${3:?usage: check-music-switch.sh DISPLAY CRATEWICK OUTPUT-FOLDER}
 rm -rf "$out" && mkdir -p "$out"
 export DISPLAY=$display
 
-# A player past the tutorial, so that nothing covers the top bar when the window opens.
+# A player past the tutorial, so that nothing but the welcome back covers the top bar when the window opens.
 "$game" simulate --autoplay --seconds 300 --data-dir "$out/data" > "$out/simulate.json"
+echo "before: $(cat "$out/simulate.json")"
 
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/mix.raw" "$game" play --data-dir "$out/data" 2> "$out/play.log" &
 game_pid=$!
@@ -74,8 +76,20 @@ shot music-off
 echo "music switched on at $(date +%s.%N)" >> "$out/moments.txt"
 tap 0 172
 sleep 2.5
-kill $game_pid
+# The reset asks first: keeping loses nothing; confirmed, the next start is a new game.
+tap 0 -164  # RESET GAME
+sleep 0.5
+shot reset-question
+tap -95 -120  # KEEP
+sleep 0.5
+tap 0 -164
+sleep 0.5
+tap 95 -120  # RESET
+sleep 0.5
+shot reset-done
+tap 0 -104  # QUIT NOW
 wait $game_pid 2>/dev/null || true
+echo "after the reset, the next start: $("$game" simulate --seconds 0 --data-dir "$out/data")"
 
 python3 - "$out/mix.raw" <<'EOF'
 import math, struct, sys
@@ -87,4 +101,4 @@ for start in range(0, len(samples), window):
     rms = math.sqrt(sum(s * s for s in part) / len(part))
     print('%6.2f s  rms %7.1f  peak %6d' % (start / 88200, rms, max(abs(s) for s in part)))
 EOF
-echo "screenshots: $out/settings.png $out/music-off.png"
+echo "screenshots: $out/settings.png $out/music-off.png $out/reset-question.png $out/reset-done.png"
