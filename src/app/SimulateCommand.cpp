@@ -368,7 +368,7 @@ CLI::App* SimulateCommandLine::Add(CLI::App& app) {
             return ParseFiniteNumber(text, value) && value >= 0 ? "" : "must be a number of seconds, 0 or more";
         },
         "SECONDS");
-    command->add_option("--seconds", options.seconds, "Game seconds to run")->required()->check(seconds);
+    command->add_option("--seconds", options.seconds, "Seconds of play to run, in frames of 1/60 s")->required()->check(seconds);
     const CLI::Validator seed(
         [](std::string& text) -> std::string {
             // Only plain digits: the conversion alone would wrap "-1" and too many digits round.
@@ -383,10 +383,10 @@ CLI::App* SimulateCommandLine::Add(CLI::App& app) {
         "SEED");
     command->add_option("--seed", options.seed, "Seed of the random numbers")->check(seed);
     command->add_option("--data-dir", dataDir, "Folder of the saved game (default: a store in memory)");
-    command->add_option("--csv", csvFile, "Write one row per game second to this file");
+    command->add_option("--csv", csvFile, "Write one row per second of play to this file");
     command->add_option("--away", options.awaySeconds, "Seconds the device clock moves on before the game starts")
         ->check(seconds);
-    command->add_option("--pause-at", pauseAt, "Game second at which the application is paused, then resumed")
+    command->add_option("--pause-at", pauseAt, "Second of play at which the application is paused, then resumed")
         ->check(seconds);
     command->add_option("--pause-for", options.pauseSeconds, "Seconds the device clock moves on while paused")
         ->check(seconds);
