@@ -1,5 +1,6 @@
 #include "boosters/Timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -93,7 +94,8 @@ void Timer::OnFrame() {
         if (currTimer >= 0) {
             currTimer -= dt;
             progressbar->SetFillAmount(currTimer / effectDuration);
-            timerText->text = FloatToTime(currTimer);
+            // The effect's last frame takes the countdown just below zero: it shows 00:00, not -01:-01.
+            timerText->text = FloatToTime(std::max(currTimer, 0.0f));
         } else {
             booster->OnEffectEnded();
             if (ReloadBoosters* control = NearestReloadControl()) {

@@ -126,7 +126,12 @@ TEST_P(BoosterEffect, AWatchedVideoActivatesTheBoosterItWasAskedForUntilItsMinut
     RunFrames(70);
     EXPECT_NE(timer.timerText->text, before);
 
-    ASSERT_TRUE(RunUntil([&] { return timer.state == State::Timer; }, 70));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            EXPECT_EQ(timer.timerText->text.find('-'), std::string::npos) << timer.timerText->text;
+            return timer.state == State::Timer;
+        },
+        70));
     EXPECT_TRUE(GetParam().stopped(GetScene()));
     EXPECT_FALSE(FireworksOf(booster).IsPlaying());
     EXPECT_EQ(timer.timerText->text, "00:00") << "the reload of 0 s";
