@@ -3,12 +3,18 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 // Only pictures at least this big are worth looking under (walls, floors' covers, bars).
 constexpr int smallestHider = 4000;
+// The window remembers which list drew its picture under this name.
+constexpr const char* pictureOwner = "cratewick.drawList";
+// Drawing again more than this share of the output costs more in clipping than drawing it whole.
+constexpr double mostRedrawnShare = 0.7;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
@@ -19,7 +25,86 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{0, 0, 0, 0};
+}
+
+// The box round the destination turned about its pivot, either way round, with a pixel or two to
+// spare for the smoothing at its edges.
+SDL_Rect TurnedBounds(const SDL_Rect& destination, SDL_Point pivot, double angleDegrees) {
+    const double radians = angleDegrees * std::numbers::pi / 180;
+    const double cosine = std::cos(radians);
+    const double sine = std::abs(std::sin(radians));
+    const double centreX = destination.x + pivot.x;
+    const double centreY = destination.y + pivot.y;
+    double left = centreX;
+    double right = centreX;
+    double top = centreY;
+    double bottom = centreY;
+    for (const double turn : {sine, -sine}) {
+        for (const auto& [x, y] :
+             {std::pair{destination.x, destination.y}, std::pair{destination.x + destination.w, destination.y},
+              std::pair{destination.x, destination.y + destination.h},
+              std::pair{destination.x + destination.w, destination.y + destination.h}}) {
+            const double dx = x - centreX;
+            const double dy = y - centreY;
+            const double turnedX = centreX + dx * cosine - dy * turn;
+            const double turnedY = centreY + dx * turn + dy * cosine;
+            left = std::min(left, turnedX);
+            right = std::max(right, turnedX);
+            top = std::min(top, turnedY);
+            bottom = std::max(bottom, turnedY);
+        }
+    }
+    constexpr int spare = 2;
+    const int x0 = static_cast<int>(std::floor(left)) - spare;
+    const int y0 = static_cast<int>(std::floor(top)) - spare;
+    return {x0, y0, static_cast<int>(std::ceil(right)) + spare - x0, static_cast<int>(std::ceil(bottom)) + spare - y0};
+}
+
+SDL_Rect Footprint(const DrawCommand& command, SDL_Point output) {
+    SDL_Rect area =
+        command.angle == 0 ? command.destination : TurnedBounds(command.destination, command.pivot, command.angle);
+    if (command.clip) {
+        area = Intersection(area, *command.clip);
+    }
+    if (output.x > 0 && output.y > 0) {
+        area = Intersection(area, {0, 0, output.x, output.y});
+    }
+    return area;
+}
+
+std::atomic<std::uintptr_t> lastId{0};
+
 }  // namespace
+
+bool DrawCommand::operator==(const DrawCommand& other) const {
+    const auto sameRect = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return texture == other.texture && sameRect(source, other.source) && sameRect(destination, other.destination) &&
+           blended == other.blended && tint.r == other.tint.r && tint.g == other.tint.g && tint.b == other.tint.b &&
+           tint.a == other.tint.a && angle == other.angle && pivot.x == other.pivot.x && pivot.y == other.pivot.y &&
+           clip.has_value() == other.clip.has_value() && (!clip || sameRect(*clip, *other.clip));
+}
+
+DrawList::DrawList() : id(++lastId) {}
+
+void DrawList::Begin(SDL_Point outputPixels, SDL_Color background) {
+    shown.swap(picture);
+    shownOutput = output;
+    picture.clear();
+    commands.clear();
+    output = outputPixels;
+    firstFlush = true;
+    DrawCommand clear;
+    clear.destination = {0, 0, output.x, output.y};
+    clear.blended = false;
+    clear.tint = background;
+    clear.footprint = Footprint(clear, output);
+    commands.push_back(clear);
+}
 
 void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& wholeSource, const SDL_Rect& wholeDestination,
                        bool blended, Color tint, double angleDegrees, SDL_Point pivot, std::optional<SDL_Rect> clip) {
@@ -56,14 +141,16 @@ void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& wholeSource, const 
             clip = both;
         }
     }
-    commands.push_back({texture,
+    DrawCommand command{texture,
                         source,
                         destination,
                         blended || tint.a < 1,
                         {Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)},
                         angleDegrees,
                         pivot,
-                        clip});
+                        clip};
+    command.footprint = Footprint(command, output);
+    commands.push_back(command);
 }
 
 void DrawList::AddFill(const SDL_Rect& wholeDestination, Color colour) {
@@ -74,26 +161,39 @@ void DrawList::AddFill(const SDL_Rect& wholeDestination, Color colour) {
     if (destination.w <= 0 || destination.h <= 0 || colour.a <= 0) {
         return;
     }
-    commands.push_back({nullptr,
-                        {},
-                        destination,
-                        true,
-                        {Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)},
-                        0,
-                        {},
-                        {}});
+    DrawCommand command;
+    command.destination = destination;
+    command.tint = {Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
+    command.footprint = Footprint(command, output);
+    commands.push_back(command);
 }
 
-bool DrawList::Hides(const Command& command) {
+bool DrawList::Hides(const DrawCommand& command) const {
     return command.texture && !command.blended && command.angle == 0 && !command.clip &&
            command.destination.w * command.destination.h >= smallestHider;
 }
 
-void DrawList::Execute(SDL_Renderer* renderer, const Command& command) const {
+bool DrawList::ShowsOwnPicture(SDL_Renderer* renderer) const {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    return window && SDL_GetWindowData(window, pictureOwner) == reinterpret_cast<void*>(id);
+}
+
+void DrawList::MarkOwnPicture(SDL_Renderer* renderer) const {
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
+        SDL_SetWindowData(window, pictureOwner, reinterpret_cast<void*>(id));
+    }
+}
+
+void DrawList::Execute(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect* region) const {
     if (command.clip) {
-        SDL_RenderSetClipRect(renderer, &*command.clip);
+        SDL_Rect clip = *command.clip;
+        if (region && !SDL_IntersectRect(&*command.clip, region, &clip)) {
+            return;
+        }
+        SDL_RenderSetClipRect(renderer, &clip);
     }
     if (!command.texture) {
+        SDL_SetRenderDrawBlendMode(renderer, command.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, command.tint.r, command.tint.g, command.tint.b, command.tint.a);
         SDL_RenderFillRect(renderer, &command.destination);
     } else {
@@ -108,16 +208,15 @@ void DrawList::Execute(SDL_Renderer* renderer, const Command& command) const {
         }
     }
     if (command.clip) {
-        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, region);
     }
 }
 
-bool DrawList::ExecuteUncoveredRows(SDL_Renderer* renderer, std::size_t index) {
-    const Command& command = commands[index];
+bool DrawList::ExecuteUncoveredRows(SDL_Renderer* renderer, std::size_t index, const SDL_Rect* region) {
+    const DrawCommand& command = commands[index];
     const SDL_Rect& area = command.destination;
     // Cutting rows out of the source is exact only for a picture shown at its own size.
-    if (command.angle != 0 || command.clip || !command.texture || command.source.w != area.w ||
-        command.source.h != area.h) {
+    if (command.clip || !command.texture || !command.CutsExactly()) {
         return false;
     }
     rows.assign(1, {area.y, area.y + area.h});
@@ -147,41 +246,75 @@ bool DrawList::ExecuteUncoveredRows(SDL_Renderer* renderer, std::size_t index) {
         return false;
     }
     for (const auto& [from, to] : rows) {
-        Command part = command;
+        DrawCommand part = command;
         part.source.y += from - area.y;
         part.source.h = to - from;
         part.destination.y = from;
         part.destination.h = to - from;
-        Execute(renderer, part);
+        Execute(renderer, part, region);
     }
     return true;
 }
 
+void DrawList::DrawWithin(SDL_Renderer* renderer, const SDL_Rect* region) {
+    SDL_RenderSetClipRect(renderer, region);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (region && !SDL_HasIntersection(&commands[i].footprint, region)) {
+            continue;
+        }
+        if (leaveOutHidden && (hidden[i] || ExecuteUncoveredRows(renderer, i, region))) {
+            continue;
+        }
+        Execute(renderer, commands[i], region);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
 void DrawList::Flush(SDL_Renderer* renderer) {
     hiders.clear();
+    hidden.assign(commands.size(), false);
     if (leaveOutHidden) {
         for (std::size_t i = 0; i < commands.size(); ++i) {
             if (Hides(commands[i])) {
                 hiders.push_back(i);
             }
         }
-    }
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const Command& command = commands[i];
-        if (leaveOutHidden) {
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const DrawCommand& command = commands[i];
             SDL_Rect area = command.destination;
             if (command.clip && !SDL_IntersectRect(&command.destination, &*command.clip, &area)) {
+                hidden[i] = true;
                 continue;
             }
-            const bool hidden =
-                command.angle == 0 &&
-                std::any_of(std::upper_bound(hiders.begin(), hiders.end(), i), hiders.end(),
-                            [&](std::size_t hider) { return Contains(commands[hider].destination, area); });
-            if (hidden || ExecuteUncoveredRows(renderer, i)) {
-                continue;
+            hidden[i] = command.angle == 0 &&
+                        std::any_of(std::upper_bound(hiders.begin(), hiders.end(), i), hiders.end(),
+                                    [&](std::size_t hider) { return Contains(commands[hider].destination, area); });
+        }
+    }
+    bool drawWhole = true;
+    if (firstFlush) {
+        redrawnPixels = static_cast<std::int64_t>(output.x) * output.y;
+        if (keepsPicture && !shown.empty() && shownOutput.x == output.x && shownOutput.y == output.y &&
+            ShowsOwnPicture(renderer)) {
+            const std::vector<SDL_Rect>& regions = changes.Between(shown, commands, output);
+            std::int64_t area = 0;
+            for (const SDL_Rect& region : regions) {
+                area += static_cast<std::int64_t>(region.w) * region.h;
+            }
+            if (static_cast<double>(area) < mostRedrawnShare * static_cast<double>(redrawnPixels)) {
+                drawWhole = false;
+                redrawnPixels = area;
+                for (const SDL_Rect& region : regions) {
+                    DrawWithin(renderer, &region);
+                }
             }
         }
-        Execute(renderer, command);
     }
+    if (drawWhole) {
+        DrawWithin(renderer, nullptr);
+    }
+    MarkOwnPicture(renderer);
+    picture.insert(picture.end(), commands.begin(), commands.end());
     commands.clear();
+    firstFlush = false;
 }

@@ -3,10 +3,13 @@
 #include <SDL_rect.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "frontend/ChangedRegions.h"
+#include "frontend/DrawCommand.h"
 #include "platform/Vector.h"
 
 struct SDL_Renderer;
@@ -14,9 +17,16 @@ struct SDL_Texture;
 
 // A frame's drawing, gathered in order and then done at once, leaving out what later opaque
 // pictures would cover anyway: the sky behind the building, a floor's wall under its cover.
-// What it draws is the same picture, pixel for pixel, as drawing everything in order.
+// Where the renderer keeps its picture from one frame to the next, only the parts whose drawing
+// changed are drawn again: a floor's wall, machines and texts stay as they are while a box rides
+// past them. What it draws is the same picture, pixel for pixel, as drawing everything in order.
 class DrawList {
 public:
+    DrawList();
+
+    // Starts a new picture of the output's size, cleared to the colour: what is added until the next
+    // start makes it up, over as many flushes as it takes.
+    void Begin(SDL_Point output, SDL_Color background);
     // Copies part of a texture (the source) into the destination, tinted; blended or copied over;
     // turned by angleDegrees about the pivot; kept within the clip when there is one.
     void AddCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination, bool blended, Color tint,
@@ -26,35 +36,50 @@ public:
     // Keeps what is added from now on within the area (none: the whole output), as a viewport does.
     void SetClip(std::optional<SDL_Rect> area) { clipArea = area; }
     std::optional<SDL_Rect> Clip() const { return clipArea; }
-    // Draws everything added since the last flush, in order, and forgets it.
+    // Draws everything added since the last flush, in order, and forgets it. The first flush of a
+    // picture draws again only where it differs from the picture before, when that is still shown.
     void Flush(SDL_Renderer* renderer);
+    // The renderer's picture cannot be trusted (the window was resized or uncovered): the next
+    // picture is drawn whole.
+    void ForgetPicture() {
+        picture.clear();
+        shown.clear();
+    }
 
     std::size_t Size() const { return commands.size(); }
+    // Pixels the last first flush of a picture drew again (the whole output when it drew everything).
+    std::int64_t RedrawnPixels() const { return redrawnPixels; }
     // Off, everything is drawn even where it is hidden: for checking that leaving it out changes nothing.
     bool leaveOutHidden = true;
+    // On, the renderer keeps what it shows between frames (the software renderer draws into the
+    // window's own pixels), so that the parts that did not change need not be drawn again.
+    bool keepsPicture = false;
 
 private:
-    struct Command {
-        SDL_Texture* texture;  // null for a fill
-        SDL_Rect source;
-        SDL_Rect destination;
-        bool blended;
-        SDL_Color tint;
-        double angle;
-        SDL_Point pivot;
-        std::optional<SDL_Rect> clip;
-    };
-
-    static bool Hides(const Command& command);
-    void Execute(SDL_Renderer* renderer, const Command& command) const;
+    bool Hides(const DrawCommand& command) const;
+    // Whether the renderer still shows the picture this list drew last: another list may have drawn since.
+    bool ShowsOwnPicture(SDL_Renderer* renderer) const;
+    void MarkOwnPicture(SDL_Renderer* renderer) const;
+    void DrawWithin(SDL_Renderer* renderer, const SDL_Rect* region);
+    void Execute(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect* region) const;
     // Draws the command's rows that no later opaque picture as wide as it covers; false when
     // none of it is covered that way.
-    bool ExecuteUncoveredRows(SDL_Renderer* renderer, std::size_t index);
+    bool ExecuteUncoveredRows(SDL_Renderer* renderer, std::size_t index, const SDL_Rect* region);
 
-    std::vector<Command> commands;
+    std::uintptr_t id;  // tells this list's pictures from those of any other
+    std::vector<DrawCommand> commands;
     std::optional<SDL_Rect> clipArea;
+    SDL_Point output{};
+    // What the picture being made holds so far, and the one shown before it.
+    std::vector<DrawCommand> picture;
+    std::vector<DrawCommand> shown;
+    SDL_Point shownOutput{};
+    bool firstFlush = false;
+    ChangedRegions changes;
+    std::int64_t redrawnPixels = 0;
     // Rows (from, to) still to draw, reused while flushing so that a frame allocates nothing.
     std::vector<std::pair<int, int>> rows;
     std::vector<std::pair<int, int>> remaining;
     std::vector<std::size_t> hiders;
+    std::vector<bool> hidden;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "frontend/SpriteArt.h"
 #include "platform/Animator.h"
@@ -52,7 +53,9 @@ const Animator* AnimatorOf(const SceneObject& object) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* target) : renderer(target), sprites(target), texts(target) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // The software renderer draws into the window's own pixels, which stay as they are between frames.
+    SDL_RendererInfo info;
+    drawList.keepsPicture = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
 }
 
 const SceneObject* SceneRenderer::ScreenObject(const Scene& scene) {
@@ -78,8 +81,8 @@ Letterbox SceneRenderer::ViewOf(const Scene& scene, Vec2 outputPixels) {
 void SceneRenderer::Draw(Scene& scene, const Letterbox& letterbox) {
     view = letterbox;
     drawList.SetClip(std::nullopt);
-    SDL_SetRenderDrawColor(renderer, bandColour.r, bandColour.g, bandColour.b, bandColour.a);
-    SDL_RenderClear(renderer);
+    const Vec2 output = view.OutputPixels();
+    drawList.Begin({Rounded(output.x), Rounded(output.y)}, bandColour);
     for (const auto& root : scene.RootObjects()) {
         DrawObject(*root, {});
     }

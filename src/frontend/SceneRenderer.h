@@ -2,6 +2,7 @@
 
 #include <SDL_rect.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,12 @@ public:
     void EndFrame();
     // Off, everything is drawn even where later pictures hide it.
     void SetLeaveOutHidden(bool leaveOut) { drawList.leaveOutHidden = leaveOut; }
+    // Off, every frame is drawn whole, even where the renderer still shows what it drew before.
+    void SetKeepsPicture(bool keeps) { drawList.keepsPicture = keeps; }
+    // What the window shows can no longer be trusted (resized, uncovered): the next frame is drawn whole.
+    void RedrawAll() { drawList.ForgetPicture(); }
+    // Pixels the last frame drew again.
+    std::int64_t RedrawnPixels() const { return drawList.RedrawnPixels(); }
 
 private:
     // Maps pixels to pixels, scaling each axis and moving: how animations move objects and all below them.

@@ -187,13 +187,22 @@ void WindowedGame::HandleEvent(const SDL_Event& event) {
                     hasFocus = true;
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
+                    stillShown = false;
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The window's pixels are made anew at the new size.
+                    renderer.RedrawAll();
                     stillShown = false;
                     break;
                 default:
                     break;
             }
             UpdatePause();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer.RedrawAll();
+            stillShown = false;
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !fingerDown) {

@@ -142,6 +142,48 @@ TEST_F(SceneDrawing, LeavingOutWhatIsHiddenChangesNoPixel) {
     EXPECT_TRUE(quick.rgb == Draw().rgb) << "with the upgrade panel open";
 }
 
+// Drawing again only where the picture changed gives the picture drawing it whole would: boxes riding,
+// belts turning and texts counting on several floors, the building scrolled, a panel opened over all
+// of it and closed again. Each frame is drawn both ways on the same scene.
+TEST_F(SceneDrawing, RedrawingOnlyWhatChangedChangesNoPixel) {
+    StartGameWithFirstFloor();
+    std::int64_t fewestRedrawn = std::int64_t{width} * height;
+    const auto drawnBothWays = [&](const std::string& moment) {
+        renderer->SetKeepsPicture(true);
+        const GameWindow::Frame quick = Draw();
+        fewestRedrawn = std::min(fewestRedrawn, renderer->RedrawnPixels());
+        renderer->SetKeepsPicture(false);
+        const GameWindow::Frame whole = Draw();
+        ASSERT_EQ(quick.rgb.size(), whole.rgb.size());
+        EXPECT_TRUE(quick.rgb == whole.rgb) << moment;
+    };
+    const auto run = [&](int frames, const std::string& moment) {
+        for (int step = 0; step < frames; ++step) {
+            RunFrames(step % 3 + 1);
+            drawnBothWays(moment + ", frame " + std::to_string(step));
+        }
+    };
+    Draw();
+    run(20, "one floor");
+    RunWindow(Click(CentreOf(Find("FLOOR0"))));
+    ASSERT_TRUE(Find("PanelUpdateFloor").ActiveInHierarchy());
+    run(20, "with the upgrade panel open");
+    RunWindow({Key(SDLK_ESCAPE)}, 30);
+    ASSERT_FALSE(Find("PanelUpdateFloor").ActiveInHierarchy());
+    drawnBothWays("with the panel closed");
+
+    OpenNextFloor();
+    OpenNextFloor();
+    run(30, "three floors");
+    ScrollView& scroll = *Find("BuildingView").GetComponent<ScrollView>();
+    for (const float position : {0.3f, 0.31f, 1.0f, 0.0f}) {
+        scroll.SetVerticalNormalizedPosition(position);
+        RunFrames(1);
+        drawnBothWays("scrolled to " + std::to_string(position));
+    }
+    EXPECT_LT(fewestRedrawn, std::int64_t{width} * height / 2) << "some frames were drawn again only in part";
+}
+
 // The building is drawn in its view alone: with the strips' bands taken away, the rows they cover
 // look the same with the building as without it, wherever it is scrolled; the view's rows do not.
 TEST_F(SceneDrawing, TheBuildingIsDrawnOnlyBetweenTheStrips) {

@@ -1,0 +1,196 @@
+#include "frontend/ChangedRegions.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+// How far on from the last pair a command looks for its equal.
+constexpr std::size_t lookAhead = 64;
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
+    return hash * 0xBF58476D1CE4E5B9ULL;
+}
+
+std::uint64_t Hash(const DrawCommand& command) {
+    std::uint64_t hash = Mix(0, reinterpret_cast<std::uintptr_t>(command.texture));
+    for (const SDL_Rect* rect : {&command.source, &command.destination}) {
+        hash = Mix(hash, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect->x)) << 32) |
+                             static_cast<std::uint32_t>(rect->y));
+        hash = Mix(hash, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect->w)) << 32) |
+                             static_cast<std::uint32_t>(rect->h));
+    }
+    std::uint32_t tint = 0;
+    std::memcpy(&tint, &command.tint, sizeof tint);
+    // Plus nought, so that a turn of -0 hashes as 0 does, to which it is equal.
+    return Mix(Mix(hash, tint), std::bit_cast<std::uint64_t>(command.angle + 0.0));
+}
+
+// The parts of the rectangle outside the hole, as up to four rectangles.
+template <class Out>
+void Subtract(const SDL_Rect& from, const SDL_Rect& hole, Out&& out) {
+    if (!SDL_HasIntersection(&from, &hole)) {
+        out(from);
+        return;
+    }
+    const int bottom = from.y + from.h;
+    const int holeBottom = hole.y + hole.h;
+    if (hole.y > from.y) {
+        out({from.x, from.y, from.w, hole.y - from.y});
+    }
+    if (holeBottom < bottom) {
+        out({from.x, holeBottom, from.w, bottom - holeBottom});
+    }
+    const int top = std::max(from.y, hole.y);
+    const int height = std::min(bottom, holeBottom) - top;
+    if (hole.x > from.x) {
+        out({from.x, top, hole.x - from.x, height});
+    }
+    if (hole.x + hole.w < from.x + from.w) {
+        out({hole.x + hole.w, top, from.x + from.w - hole.x - hole.w, height});
+    }
+}
+
+}  // namespace
+
+const std::vector<SDL_Rect>& ChangedRegions::Between(std::span<const DrawCommand> before,
+                                                     std::span<const DrawCommand> next, SDL_Point output) {
+    size = output;
+    columns = (output.x + tileSize - 1) / tileSize;
+    rows = (output.y + tileSize - 1) / tileSize;
+    changed.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), false);
+    PairCommands(before, next);
+    GatherChangedTiles();
+    KeepSampledCopiesWhole(next);
+    return regions;
+}
+
+void ChangedRegions::PairCommands(std::span<const DrawCommand> before, std::span<const DrawCommand> next) {
+    beforeHashes.resize(before.size());
+    std::transform(before.begin(), before.end(), beforeHashes.begin(), Hash);
+    beforePaired.assign(before.size(), false);
+    // Each next command looks for its equal a little way on from the last pair: a few commands come
+    // or go between frames, most stay in their order.
+    std::size_t from = 0;
+    for (const DrawCommand& command : next) {
+        const std::uint64_t hash = Hash(command);
+        const std::size_t until = std::min(before.size(), from + lookAhead);
+        std::size_t found = until;
+        for (std::size_t j = from; j < until; ++j) {
+            if (beforeHashes[j] == hash && before[j] == command) {
+                found = j;
+                break;
+            }
+        }
+        if (found == until) {
+            MarkTiles(command.footprint);
+            continue;
+        }
+        beforePaired[found] = true;
+        from = found + 1;
+    }
+    for (std::size_t j = 0; j < before.size(); ++j) {
+        if (!beforePaired[j]) {
+            MarkTiles(before[j].footprint);
+        }
+    }
+}
+
+void ChangedRegions::MarkTiles(const SDL_Rect& area) {
+    if (area.w <= 0 || area.h <= 0) {
+        return;
+    }
+    const int lastColumn = std::min(columns - 1, (area.x + area.w - 1) / tileSize);
+    const int lastRow = std::min(rows - 1, (area.y + area.h - 1) / tileSize);
+    for (int row = std::max(0, area.y / tileSize); row <= lastRow; ++row) {
+        const std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns);
+        for (int column = std::max(0, area.x / tileSize); column <= lastColumn; ++column) {
+            changed[rowStart + static_cast<std::size_t>(column)] = true;
+        }
+    }
+}
+
+void ChangedRegions::GatherChangedTiles() {
+    regions.clear();
+    above.clear();
+    // Runs of changed tiles in a row; a run with the same columns as one in the row above lengthens its rectangle.
+    for (int row = 0; row < rows; ++row) {
+        here.clear();
+        const std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(columns);
+        for (int column = 0; column < columns;) {
+            if (!changed[rowStart + static_cast<std::size_t>(column)]) {
+                ++column;
+                continue;
+            }
+            const int from = column;
+            while (column < columns && changed[rowStart + static_cast<std::size_t>(column)]) {
+                ++column;
+            }
+            const auto same = std::find_if(above.begin(), above.end(),
+                                           [&](const Run& run) { return run.from == from && run.to == column; });
+            const int top = row * tileSize;
+            const int height = std::min(tileSize, size.y - top);
+            if (same != above.end()) {
+                regions[same->region].h += height;
+                here.push_back({from, column, same->region});
+            } else {
+                const int left = from * tileSize;
+                regions.push_back({left, top, std::min(column * tileSize, size.x) - left, height});
+                here.push_back({from, column, regions.size() - 1});
+            }
+        }
+        above.swap(here);
+    }
+}
+
+void ChangedRegions::KeepSampledCopiesWhole(std::span<const DrawCommand> next) {
+    // Rectangles that each hold whole the scaled and turned copies they meet; they grow into one
+    // another where such copies overlap.
+    whole.clear();
+    bool grew = true;
+    while (grew) {
+        grew = false;
+        for (const DrawCommand& command : next) {
+            const SDL_Rect& area = command.footprint;
+            if (command.CutsExactly() || area.w <= 0 || area.h <= 0) {
+                continue;
+            }
+            const auto meets = [&](const SDL_Rect& rect) { return SDL_HasIntersection(&rect, &area); };
+            if (std::any_of(whole.begin(), whole.end(), [&](const SDL_Rect& rect) { return Contains(rect, area); }) ||
+                (std::none_of(regions.begin(), regions.end(), meets) &&
+                 std::none_of(whole.begin(), whole.end(), meets))) {
+                continue;
+            }
+            SDL_Rect grown = area;
+            for (bool absorbed = true; absorbed;) {
+                absorbed = false;
+                std::erase_if(whole, [&](const SDL_Rect& rect) {
+                    if (!SDL_HasIntersection(&rect, &grown)) {
+                        return false;
+                    }
+                    SDL_UnionRect(&rect, &grown, &grown);
+                    absorbed = true;
+                    return true;
+                });
+            }
+            whole.push_back(grown);
+            grew = true;
+        }
+    }
+    // The plain rectangles keep only what lies outside the whole ones.
+    for (const SDL_Rect& hole : whole) {
+        pieces.clear();
+        for (const SDL_Rect& region : regions) {
+            Subtract(region, hole, [this](const SDL_Rect& piece) { pieces.push_back(piece); });
+        }
+        regions.swap(pieces);
+    }
+    regions.insert(regions.end(), whole.begin(), whole.end());
+}
