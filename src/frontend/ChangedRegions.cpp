@@ -6,9 +6,6 @@
 
 namespace {
 
-// How far on from the last pair a command looks for its equal.
-constexpr std::size_t lookAhead = 64;
-
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
@@ -73,28 +70,27 @@ const std::vector<SDL_Rect>& ChangedRegions::Between(std::span<const DrawCommand
 }
 
 void ChangedRegions::PairCommands(std::span<const DrawCommand> before, std::span<const DrawCommand> next) {
-    beforeHashes.resize(before.size());
-    std::transform(before.begin(), before.end(), beforeHashes.begin(), Hash);
+    beforeByHash.resize(before.size());
+    for (std::size_t j = 0; j < before.size(); ++j) {
+        beforeByHash[j] = {Hash(before[j]), j};
+    }
+    std::sort(beforeByHash.begin(), beforeByHash.end());
     beforePaired.assign(before.size(), false);
-    // Each next command looks for its equal a little way on from the last pair: a few commands come
-    // or go between frames, most stay in their order.
+    // Each next command pairs with the first equal one after the last pair, keeping the order: a
+    // few commands come or go between frames (however many boxes ride the lift), most stay.
     std::size_t from = 0;
     for (const DrawCommand& command : next) {
         const std::uint64_t hash = Hash(command);
-        const std::size_t until = std::min(before.size(), from + lookAhead);
-        std::size_t found = until;
-        for (std::size_t j = from; j < until; ++j) {
-            if (beforeHashes[j] == hash && before[j] == command) {
-                found = j;
-                break;
-            }
+        auto candidate = std::lower_bound(beforeByHash.begin(), beforeByHash.end(), std::pair{hash, from});
+        while (candidate != beforeByHash.end() && candidate->first == hash && !(before[candidate->second] == command)) {
+            ++candidate;
         }
-        if (found == until) {
+        if (candidate == beforeByHash.end() || candidate->first != hash) {
             MarkTiles(command.footprint);
             continue;
         }
-        beforePaired[found] = true;
-        from = found + 1;
+        beforePaired[candidate->second] = true;
+        from = candidate->second + 1;
     }
     for (std::size_t j = 0; j < before.size(); ++j) {
         if (!beforePaired[j]) {

@@ -36,7 +36,7 @@ private:
     int columns = 0;
     int rows = 0;
     SDL_Point size{};
-    std::vector<std::uint64_t> beforeHashes;
+    std::vector<std::pair<std::uint64_t, std::size_t>> beforeByHash;  // sorted: hash, then place
     std::vector<bool> beforePaired;
     std::vector<bool> changed;
     std::vector<SDL_Rect> regions;

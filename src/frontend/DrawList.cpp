@@ -291,12 +291,19 @@ void DrawList::Flush(SDL_Renderer* renderer) {
                                     [&](std::size_t hider) { return Contains(commands[hider].destination, area); });
         }
     }
+    // Only what is drawn decides the pixels: a cloud drifting behind the walls changes nothing.
+    drawn.clear();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (!hidden[i]) {
+            drawn.push_back(commands[i]);
+        }
+    }
     bool drawWhole = true;
     if (firstFlush) {
         redrawnPixels = static_cast<std::int64_t>(output.x) * output.y;
         if (keepsPicture && !shown.empty() && shownOutput.x == output.x && shownOutput.y == output.y &&
             ShowsOwnPicture(renderer)) {
-            const std::vector<SDL_Rect>& regions = changes.Between(shown, commands, output);
+            const std::vector<SDL_Rect>& regions = changes.Between(shown, drawn, output);
             std::int64_t area = 0;
             for (const SDL_Rect& region : regions) {
                 area += static_cast<std::int64_t>(region.w) * region.h;
@@ -314,7 +321,7 @@ void DrawList::Flush(SDL_Renderer* renderer) {
         DrawWithin(renderer, nullptr);
     }
     MarkOwnPicture(renderer);
-    picture.insert(picture.end(), commands.begin(), commands.end());
+    picture.insert(picture.end(), drawn.begin(), drawn.end());
     commands.clear();
     firstFlush = false;
 }

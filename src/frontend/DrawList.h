@@ -82,4 +82,5 @@ private:
     std::vector<std::pair<int, int>> remaining;
     std::vector<std::size_t> hiders;
     std::vector<bool> hidden;
+    std::vector<DrawCommand> drawn;  // the commands of a flush that are not hidden
 };
