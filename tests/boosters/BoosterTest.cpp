@@ -250,6 +250,12 @@ TEST_F(BoosterTest, ALongerReloadShowsItsProgressOnceASecondAndTheNextReloadLast
     RunUntil([&] { return timer.timerText->text != "00:03"; }, 2);
     EXPECT_EQ(timer.timerText->text, "00:02");
     EXPECT_NEAR(timer.progressbar->FillAmount(), 1.0f / 3, 0.02f);
+    // A video's reward that reaches a reloading booster only says what the booster does.
+    timer.OnClick_Activate();
+    EXPECT_EQ(timer.state, State::Timer);
+    EXPECT_EQ(Gm().speedBoost, 1);
+    EXPECT_EQ(InfoAnimation().CurrentState(), "InfoShow");
+    EXPECT_EQ(InfoText(), timer.booster->infoDescription);
     ASSERT_TRUE(RunUntil([&] { return timer.state == State::WaitingToActivate; }, 4));
     EXPECT_EQ(timer.timerDuration, 0);
     UseBooster("BoosterTruckSpeed");
