@@ -1,7 +1,7 @@
 # Builds the libraries of the browser build with emscripten from Debian's source packages, into one
 # prefix outside the clone. Sourced by scripts/web.sh, which calls web_dependencies PREFIX_ROOT JOBS and
-# reads WEB_PREFIX afterwards. The prefix is named after a digest of the pinned versions and of this
-# file, so it is built once and reused until either changes.
+# reads WEB_PREFIX afterwards. The prefix is named after a digest of the pinned versions, of this
+# file and of our patches, so it is built once and reused until any of them changes.
 
 # The Debian 12 source packages, pinned. Where a security update's files are missing from the archive
 # the revision before it is pinned.
@@ -17,6 +17,9 @@ WEB_SOURCES=(
     libsdl2-image=2.6.3+dfsg-1
     sqlite3=3.40.1-2+deb12u2
 )
+
+# Our fixes to the sources, applied before they are built (patch -p1 in the source's folder).
+WEB_PATCHES="$(cd "$(dirname "${BASH_SOURCE[0]}")/../web/patches" && pwd)"
 
 web_log() { echo "== web: $*"; }
 
@@ -141,6 +144,7 @@ web_build_libraries() {
 
     web_log "cairo"
     cp "$src/pixman/config.sub" "$src/cairo/build/config.sub"
+    patch -d "$src/cairo" -p1 --quiet <"$WEB_PATCHES/cairo-spline-callbacks.patch"
     # Only image surfaces are drawn on: no font, window-system or document back ends. Without threads
     # there is nothing to lock. The float test cannot run a program when cross-compiling: wasm is little-endian.
     (cd "$src/cairo" && CFLAGS="-O2 -DCAIRO_NO_MUTEX=1" ax_cv_c_float_words_bigendian=no \
@@ -192,7 +196,8 @@ web_dependencies() {
     local root=$1
     WEB_JOBS=$2
     local key
-    key=$( (printf '%s\n' "${WEB_SOURCES[@]}"; emcc --version | head -1; cat "${BASH_SOURCE[0]}") | sha256sum | cut -c1-16)
+    key=$( (printf '%s\n' "${WEB_SOURCES[@]}"; emcc --version | head -1; cat "${BASH_SOURCE[0]}" "$WEB_PATCHES"/*) |
+        sha256sum | cut -c1-16)
     WEB_PREFIX="$root/prefix-$key"
     # Several builds on one machine share the cache: one builds, the others wait for it and reuse it.
     mkdir -p "$root"

@@ -60,8 +60,6 @@ function(cratewick_web_targets)
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
     "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
     "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf"
-    # Cairo calls its path callbacks through function types of other arities.
-    -sEMULATE_FUNCTION_POINTER_CASTS=1
     -sENVIRONMENT=web
     # The HTML minifier is not among Debian's packages; the page is small anyway.
     -sMINIFY_HTML=0
