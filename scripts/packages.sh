@@ -27,9 +27,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales xvfb)
 # sanitizers (the game itself is built with g++).
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 # What the browser build adds (scripts/web.sh): Debian's emscripten; dpkg-dev to unpack the libraries'
-# source packages, tclsh to generate SQLite's amalgamation, GoogleTest's sources, the header-only
-# libraries and the fonts the page carries.
+# source packages (and patch our fixes in), tclsh to generate SQLite's amalgamation, GoogleTest's
+# sources, the header-only libraries, the fonts the page carries and fonttools to cut them down.
 WEB_PACKAGES=(emscripten dpkg-dev tcl cmake ninja-build pkg-config googletest libcli11-dev nlohmann-json3-dev
-              fonts-dejavu-core)
+              fonts-dejavu-core fonttools)
 # What the page's test adds: Chromium (driven by playwright-core from npm).
 WEB_TEST_PACKAGES=(chromium)

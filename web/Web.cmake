@@ -17,6 +17,9 @@ foreach(package SDL2 SDL2_ttf SDL2_mixer SDL2_image)
   endif()
 endforeach()
 
+# Cuts the page's fonts down (Debian's fonttools).
+find_program(CRATEWICK_PYFTSUBSET pyftsubset REQUIRED)
+
 # Tests run under node; emscripten's default runner passes node an option node 20 no longer takes.
 find_program(CRATEWICK_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CRATEWICK_NODE}")
@@ -53,18 +56,37 @@ function(cratewick_web_targets)
   target_compile_options(cratewick_page PRIVATE ${CRATEWICK_WARNINGS})
   target_include_directories(cratewick_page PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(cratewick_page PRIVATE cratewick_frontend idbfs.js)
+
+  # The page carries the fonts cut down to the characters the game draws (web/font-characters.txt, to
+  # which a test holds every text of the scene), at the paths the window opens them from. Their kerning
+  # table stays, as FreeType kerns from it; a character missing from the list would show as a box.
   set(fonts /usr/share/fonts/truetype/dejavu)
+  set(characters ${CMAKE_SOURCE_DIR}/web/font-characters.txt)
+  set(page_fonts "")
+  set(preloads "")
+  foreach(font DejaVuSans DejaVuSans-Bold)
+    set(cut ${CMAKE_BINARY_DIR}/fonts/${font}.ttf)
+    add_custom_command(OUTPUT ${cut}
+      COMMAND ${CRATEWICK_PYFTSUBSET} ${fonts}/${font}.ttf --text-file=${characters} --legacy-kern
+              --notdef-outline --drop-tables+=FFTM --output-file=${cut}
+      DEPENDS ${fonts}/${font}.ttf ${characters}
+      COMMENT "Cutting ${font} down to the game's characters" VERBATIM)
+    list(APPEND page_fonts ${cut})
+    list(APPEND preloads "SHELL:--preload-file ${cut}@${fonts}/${font}.ttf")
+  endforeach()
+  add_custom_target(cratewick_page_fonts DEPENDS ${page_fonts})
+  add_dependencies(cratewick_page cratewick_page_fonts)
+
   target_link_options(cratewick_page PRIVATE
     "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library.js"
-    "SHELL:--preload-file ${fonts}/DejaVuSans.ttf@${fonts}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${fonts}/DejaVuSans-Bold.ttf@${fonts}/DejaVuSans-Bold.ttf"
+    ${preloads}
     -sENVIRONMENT=web
     # The HTML minifier is not among Debian's packages; the page is small anyway.
     -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,ccall]
     -sEXPORTED_FUNCTIONS=[_main,_cratewick_status])
   set_target_properties(cratewick_page PROPERTIES OUTPUT_NAME cratewick SUFFIX .html
-                        LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html;${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/library.js")
+                        LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html;${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/library.js;${page_fonts}")
 endfunction()
