@@ -76,6 +76,10 @@ void StepFrame(void* argument) {
     }
     const double busy = std::chrono::duration<double, std::milli>(SteadyClock::now() - now).count();
     cratewick_frame_shown(static_cast<double>(++page.frames), busy);
+    if (page.frames == 1) {
+        // The game shows first; then sound opens and its clips are made, here on the page's one thread.
+        page.audio->OpenNow();
+    }
     if (now - page.lastSync >= folderSyncInterval) {
         page.lastSync = now;
         BrowserStorage::Sync();
@@ -145,7 +149,7 @@ int main() {
     BrowserStorage::Sync();
     // The labels follow the player's language, as the window's follow the desktop's locale.
     NiceCurrencyFormat::SetDecimalSeparator(static_cast<char>(cratewick_decimal_separator()));
-    page->audio = SdlAudioBackend::Start();
+    page->audio = SdlAudioBackend::StartLater();
     page->session = std::make_unique<GameSession>(*page->preferences, page->clock, *page->audio,
                                                   GameSession::Options{std::random_device{}()});
     page->session->Start();

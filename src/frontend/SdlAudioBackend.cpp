@@ -43,6 +43,16 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Start() {
     return backend;
 }
 
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::StartLater() {
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend);
+}
+
+void SdlAudioBackend::OpenNow() {
+    if (state == State::Opening && !opener) {
+        Open(this);
+    }
+}
+
 SdlAudioBackend::SdlAudioBackend() {
     voices.reserve(voicesReserved);
 }

@@ -25,6 +25,10 @@ struct SDL_Thread;
 class SdlAudioBackend : public AudioBackend {
 public:
     static std::unique_ptr<SdlAudioBackend> Start();
+    // Plays silently until OpenNow(), which opens the device and makes the clips right there: for the
+    // page, which has no thread to make them in and shows its first frame before it spends the time.
+    static std::unique_ptr<SdlAudioBackend> StartLater();
+    void OpenNow();
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;

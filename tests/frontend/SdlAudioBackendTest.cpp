@@ -33,6 +33,23 @@ TEST_F(SdlAudio, PlaysCuesAndAMusicWhoseLevelsChangeWhileItPlays) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
+TEST_F(SdlAudio, StartedLaterItPlaysSilentlyUntilOpenedAndThenSounds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    LogCapture log;
+    auto backend = SdlAudioBackend::StartLater();
+    backend->Play({&music, 0.6f, 1, true, false, 7, "Music"});
+    backend->Play({&click, 1, 1, false, true, 8, "SoundManager"});
+    EXPECT_FALSE(backend->WaitUntilOpened()) << "nothing opens before it is asked to";
+    EXPECT_EQ(backend->Unplayed().CountOf("ButtonClick"), 1);
+
+    backend->OpenNow();
+    ASSERT_TRUE(backend->WaitUntilOpened());
+    backend->OpenNow();  // once open, a second call opens nothing more
+    backend->Play({&click, 1, 1, false, true, 8, "SoundManager"});
+    EXPECT_EQ(backend->Unplayed().CountOf("ButtonClick"), 1) << "the cue after opening is heard";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 TEST_F(SdlAudio, WithoutADeviceTheGamePlaysSilentlyAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     LogCapture log;
