@@ -25,13 +25,32 @@ void DrawPlaceholder(Painter& painter) {
     painter.Stroke(Hex(0x7A8494), inset);
 }
 
+// The format of what the renderer draws into. The software renderer draws into the window's
+// surface, which in a web page (red first, as the canvas holds its pixels) is not in the format the
+// window reports.
+Uint32 TargetFormat(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (!window) {
+        return SDL_PIXELFORMAT_UNKNOWN;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window)) {
+            return surface->format->format;
+        }
+    }
+    return SDL_GetWindowPixelFormat(window);
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* target) : renderer(target) {
-    // Opaque pictures in the window's own format are copied byte for byte by the software renderer.
-    SDL_Window* window = SDL_RenderGetWindow(renderer);
-    const bool windowIsRgb = window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888;
-    opaqueFormat = windowIsRgb ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    // Pictures in the target's own order are copied byte for byte by the software renderer, and
+    // blended without reordering their colours, which its generic blending does many times slower.
+    const Uint32 targetFormat = TargetFormat(renderer);
+    redFirst = targetFormat == SDL_PIXELFORMAT_BGR888;
+    opaqueFormat = targetFormat == SDL_PIXELFORMAT_RGB888 || redFirst ? targetFormat : SDL_PIXELFORMAT_ARGB8888;
+    coverFormat = redFirst ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
 SpriteCache::~SpriteCache() {
@@ -124,6 +143,9 @@ SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int hei
                 pixel = (scale(pixel >> 24, tint.a) << 24) | (scale((pixel >> 16) & 0xFF, tint.r) << 16) |
                         (scale((pixel >> 8) & 0xFF, tint.g) << 8) | scale(pixel & 0xFF, tint.b);
             }
+            if (redFirst) {
+                pixel = (pixel & 0xFF00FF00) | ((pixel >> 16) & 0xFF) | ((pixel & 0xFF) << 16);
+            }
             std::memcpy(row + x * 4, &pixel, 4);
         }
     }
@@ -134,10 +156,10 @@ SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int hei
     picture.opaque = opaque;
     picture.uniform = uniform;
     picture.uniformCover = static_cast<float>(first >> 24) / 255 * tint.a;
-    // Cairo's pixels and both formats share one layout: blue, green, red, then cover (or nothing).
-    // A shade's texture keeps only its colour: laid over with one cover, SDL blends it far faster
-    // than it blends a texture's own cover pixel by pixel.
-    const Uint32 format = opaque || uniform ? opaqueFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    // Cairo's pixels share the formats' layout: blue, green, red, then cover (or nothing), or with red
+    // and blue swapped above for a red-first target. A shade's texture keeps only its colour: laid
+    // over with one cover, SDL blends it far faster than it blends a texture's own cover pixel by pixel.
+    const Uint32 format = opaque || uniform ? opaqueFormat : coverFormat;
     picture.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
     if (picture.texture) {
         SDL_UpdateTexture(picture.texture, nullptr, data, stride);

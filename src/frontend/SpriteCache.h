@@ -49,5 +49,8 @@ private:
     std::set<std::string, std::less<>> unknownNames;  // reported once each
     std::string key;                                  // reused, so that a look-up allocates nothing
     std::int64_t frame = 0;
-    std::uint32_t opaqueFormat;  // an SDL pixel format
+    // SDL pixel formats of the pictures that cover fully and of those with a cover of their own.
+    std::uint32_t opaqueFormat;
+    std::uint32_t coverFormat;
+    bool redFirst = false;  // the target lays red where cairo lays blue
 };
