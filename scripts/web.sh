@@ -41,7 +41,7 @@ case "${1:-}" in
         ctest --preset web -j "$jobs"
         echo "== web: the page in headless Chromium"
         command -v npm >/dev/null || ensure_packages npm
-        npm ci --prefix web/test --no-audit --no-fund --loglevel=error
+        npm ci --prefix web --no-audit --no-fund --loglevel=error
         node --test web/test/
         ;;
     "") ;;

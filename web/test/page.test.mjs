@@ -4,67 +4,27 @@
 // Usage: node --test web/test/page.test.mjs  (CRATEWICK_WEB_BUILD: the build folder, default build-web;
 // CHROMIUM: the browser, default the chromium found on PATH)
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { canvasHeight, canvasWidth, launchChromium, status, tap, waitForFrames } from '../chromium.mjs';
 import { serveFolder } from '../serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const buildFolder = path.resolve(here, '../..', process.env.CRATEWICK_WEB_BUILD ?? 'build-web');
-const canvasWidth = 480;
-const canvasHeight = 854;
-
-function findChromium() {
-  if (process.env.CHROMIUM) {
-    return process.env.CHROMIUM;
-  }
-  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
-}
 
 let server;
 let browser;
-let profile;
 
 before(async () => {
   server = await serveFolder(buildFolder);
-  profile = mkdtempSync(path.join(tmpdir(), 'cratewick-chromium-'));
-  // The machine has no network beyond its registries: Chromium's own background calls stay off.
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
+  browser = await launchChromium();
 });
 
 after(async () => {
   await browser?.close();
   server?.close();
-  if (profile) {
-    rmSync(profile, { recursive: true, force: true });
-  }
 });
-
-async function status(page) {
-  return JSON.parse(await page.evaluate(() => Module.ccall('cratewick_status', 'string', [], [])));
-}
-
-async function waitForFrames(page, frames) {
-  await page.waitForFunction((n) => typeof Module !== 'undefined' && Module.framesShown >= n, frames,
-    { timeout: 30000, polling: 100 });
-}
-
-// A tap at a point of the 480 x 854 canvas, wherever the page has scaled it to.
-async function tap(page, x, y) {
-  const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.click(box.x + (x / canvasWidth) * box.width, box.y + (y / canvasHeight) * box.height);
-  // The press and its animation run over a few frames.
-  const shown = await page.evaluate(() => Module.framesShown);
-  await waitForFrames(page, shown + 20);
-}
 
 // Reads a region of the canvas (in canvas units) in the page, at one pixel per canvas unit, and keeps it
 // under a name; resolves to the number of distinct colours in it.
