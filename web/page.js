@@ -6,7 +6,10 @@ Module.canvas = document.getElementById('canvas');
 Module.framesShown = 0;
 Module.firstFrameAt = null;
 
+// The steps of the start, marked for the browser's performance timeline (and the page's benchmark):
+// the code compiled, the saved files read, the game built, the first frame drawn.
 Module.preRun = (Module.preRun || []).concat(function () {
+  performance.mark('cratewick: code ready');
   // The saved game, the log and the event files live in /data, copied in from IndexedDB before the
   // game starts.
   FS.mkdir('/data');
@@ -16,8 +19,12 @@ Module.preRun = (Module.preRun || []).concat(function () {
     if (error) {
       console.error('Cannot read the saved game kept by the browser: ' + error);
     }
+    performance.mark('cratewick: saved files read');
     removeRunDependency('data-folder');
   });
+});
+Module.postRun = (Module.postRun || []).concat(function () {
+  performance.mark('cratewick: game built');
 });
 
 // Copies the data folder out to IndexedDB. One copy runs at a time; a copy asked for meanwhile runs
@@ -52,7 +59,7 @@ Module.onFrameShown = function (frames, milliseconds) {
   Module.framesShown = frames;
   Module.frameMilliseconds += milliseconds;
   if (Module.firstFrameAt === null) {
-    Module.firstFrameAt = performance.now();
+    Module.firstFrameAt = performance.mark('cratewick: first frame').startTime;
   }
 };
 
