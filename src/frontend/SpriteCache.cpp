@@ -49,7 +49,8 @@ SpriteCache::SpriteCache(SDL_Renderer* target) : renderer(target) {
     // blended without reordering their colours, which its generic blending does many times slower.
     const Uint32 targetFormat = TargetFormat(renderer);
     redFirst = targetFormat == SDL_PIXELFORMAT_BGR888;
-    opaqueFormat = targetFormat == SDL_PIXELFORMAT_RGB888 || redFirst ? targetFormat : SDL_PIXELFORMAT_ARGB8888;
+    opaqueFormat = targetFormat == SDL_PIXELFORMAT_RGB888 || redFirst ? targetFormat
+                                                                      : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     coverFormat = redFirst ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
