@@ -25,7 +25,13 @@ web_dependencies "${CRATEWICK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cratewi
 export CRATEWICK_WEB_PREFIX=$WEB_PREFIX
 
 echo "== web: the game"
-cmake --preset web >/dev/null
+# A build folder configured on another prefix keeps that prefix's libraries in its cache: it starts afresh.
+fresh=()
+if [ "$(cat build-web/web-prefix 2>/dev/null)" != "$WEB_PREFIX" ]; then
+    fresh=(--fresh)
+fi
+cmake --preset web "${fresh[@]}" >/dev/null
+echo "$WEB_PREFIX" >build-web/web-prefix
 cmake --build --preset web -j "$jobs"
 echo "== web: built in $((SECONDS - started)) s; gzipped, the page's files are:"
 for file in build-web/cratewick.html build-web/cratewick.js build-web/cratewick.wasm build-web/cratewick.data; do
