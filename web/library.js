@@ -24,6 +24,35 @@ mergeInto(LibraryManager.library, {
     }
     return 46;
   },
+  // Texts only the page knows (src/browser/PageText.h): writes one, cut to fit and always ended, and
+  // returns its whole length in bytes.
+  cratewick_page_text: function (which, buffer, size) {
+    var text = Module.pageText(which);
+    stringToUTF8(text, buffer, size);
+    return lengthBytesUTF8(text);
+  },
+  // Keeps the text as the page's clipboard and hands it to the system's.
+  cratewick_copy_text: function (text) {
+    Module.copyText(UTF8ToString(text));
+  },
+  // Opens a link in a new tab (a mailto link goes to the browser's mail program); 0 when blocked.
+  cratewick_open_url: function (url) {
+    return Module.openUrl(UTF8ToString(url)) ? 1 : 0;
+  },
+  // The size of the screen the browser is on, in its pixels.
+  cratewick_screen_pixels: function (width, height) {
+    var ratio = window.devicePixelRatio || 1;
+    HEAP32[width >> 2] = Math.round(screen.width * ratio);
+    HEAP32[height >> 2] = Math.round(screen.height * ratio);
+  },
+  // How far each edge of the canvas lies outside the browser's safe area, in the canvas's pixels.
+  cratewick_safe_insets: function (left, top, right, bottom) {
+    var insets = Module.safeInsets();
+    HEAP32[left >> 2] = insets.left;
+    HEAP32[top >> 2] = insets.top;
+    HEAP32[right >> 2] = insets.right;
+    HEAP32[bottom >> 2] = insets.bottom;
+  },
   // Each drawn frame with the time the game took for it, so that the page (and its test) can see the game running. SDL's audio of this
   // version calls the game back through dynCall, which this brings into the page.
   cratewick_frame_shown__deps: ['$dynCall'],

@@ -85,3 +85,75 @@ function autoResumeAudioContext(context) {
   };
   events.forEach(function (name) { document.addEventListener(name, resume, true); });
 }
+
+// The page's clipboard: the last text the game copied or the player pasted on the page. The system's
+// clipboard is written when the browser allows it and read only as the player pastes.
+Module.clipboardText = '';
+Module.copyText = function (text) {
+  Module.clipboardText = text;
+  if (!navigator.clipboard || !navigator.clipboard.writeText) {
+    console.warn('This browser gives the page no clipboard: the copy stays on the page');
+    return;
+  }
+  navigator.clipboard.writeText(text).catch(function (error) {
+    console.warn('The browser kept the copy from the clipboard (it stays on the page): ' + error);
+  });
+};
+document.addEventListener('paste', function (event) {
+  var text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+  if (text) {
+    Module.clipboardText = text;
+  }
+});
+
+// A link in a new tab; a mailto link reaches the mail program through it. False when the browser
+// blocked the tab.
+Module.openUrl = function (url) {
+  var opened = window.open(url, '_blank');
+  if (opened) {
+    try {
+      opened.opener = null;
+    } catch (error) {
+    }
+  }
+  return !!opened;
+};
+
+// What the browser tells of the device, for the feedback mail.
+Module.pageText = function (which) {
+  if (which === 0) {
+    return Module.clipboardText;
+  }
+  if (which === 1) {
+    var platform = navigator.userAgentData && navigator.userAgentData.platform;
+    return 'Web page on ' + (platform || navigator.platform || 'an unknown system');
+  }
+  var agent = navigator.userAgent;
+  var browser = agent.match(/(Firefox|Edg|OPR|HeadlessChrome|Chrome|Version)\/[\d.]+/);
+  if (browser && browser[1] === 'Version') {
+    browser = ['Safari/' + browser[0].split('/')[1]];
+  }
+  return browser ? browser[0].replace('/', ' ') : agent;
+};
+
+// How far each edge of the canvas lies outside the browser's safe area (a phone's notch and rounded
+// corners; the page reaches under them), in the canvas's pixels.
+Module.safeInsets = (function () {
+  var probe = document.createElement('div');
+  probe.style.cssText = 'position: fixed; visibility: hidden; pointer-events: none; ' +
+    'padding: env(safe-area-inset-top, 0px) env(safe-area-inset-right, 0px) ' +
+    'env(safe-area-inset-bottom, 0px) env(safe-area-inset-left, 0px)';
+  document.body.appendChild(probe);
+  return function () {
+    var style = getComputedStyle(probe);
+    var box = Module.canvas.getBoundingClientRect();
+    var scale = box.width > 0 ? Module.canvas.width / box.width : 1;
+    var edge = function (inset, outside) { return Math.round(Math.max(0, parseFloat(inset) - outside) * scale); };
+    return {
+      left: edge(style.paddingLeft, box.left),
+      top: edge(style.paddingTop, box.top),
+      right: edge(style.paddingRight, window.innerWidth - box.right),
+      bottom: edge(style.paddingBottom, window.innerHeight - box.bottom),
+    };
+  };
+})();

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -13,13 +14,20 @@
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "app/LocalServices.h"
+#include "browser/BrowserClipboard.h"
+#include "browser/BrowserScreen.h"
 #include "browser/BrowserStorage.h"
+#include "browser/BrowserSystemInfo.h"
+#include "browser/BrowserUrlOpener.h"
 #include "browser/SyncedPreferenceStore.h"
 #include "format/NiceCurrencyFormat.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SdlAudioBackend.h"
 #include "frontend/WindowedGame.h"
 #include "game/GameManager.h"
+#include "platform/GameSettings.h"
+#include "platform/LocalAdService.h"
 #include "platform/Log.h"
 #include "platform/SystemClock.h"
 #include "scene/GameScene.h"
@@ -37,6 +45,16 @@ struct Page {
     std::unique_ptr<PreferenceStore> preferences;
     std::unique_ptr<SdlAudioBackend> audio;
     SystemClock clock;
+    // The device's services as a page has them; the house ads, consent answer, event log and
+    // reminders in the data folder, as the window keeps them in its own.
+    GameSettings settings;
+    CallbackQueue callbacks;
+    std::unique_ptr<LocalAdService> houseAds;
+    BrowserUrlOpener urlOpener;
+    BrowserClipboard clipboard;
+    std::unique_ptr<BrowserScreen> screen;
+    SystemInfo system;
+    std::unique_ptr<LocalServices> services;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<WindowedGame> game;
     SteadyClock::time_point lastFrame;
@@ -150,8 +168,19 @@ int main() {
     // The labels follow the player's language, as the window's follow the desktop's locale.
     NiceCurrencyFormat::SetDecimalSeparator(static_cast<char>(cratewick_decimal_separator()));
     page->audio = SdlAudioBackend::StartLater();
-    page->session = std::make_unique<GameSession>(*page->preferences, page->clock, *page->audio,
-                                                  GameSession::Options{std::random_device{}()});
+    const std::uint64_t seed = std::random_device{}();
+    const std::filesystem::path folder = BrowserStorage::dataFolder;
+    page->settings = GameSettings::Load(folder);
+    page->houseAds =
+        std::make_unique<LocalAdService>(page->callbacks, page->settings, folder / LocalConsent::fileName, seed);
+    page->screen = std::make_unique<BrowserScreen>(*page->window);
+    page->system = BrowserSystemInfo(GameSession::applicationIdentifier);
+    page->services = std::make_unique<LocalServices>(page->clock, folder);
+    GameSession::Options options(seed);
+    options.device = page->services->With({&page->urlOpener, &page->clipboard, page->screen.get(), &page->system});
+    options.settings = &page->settings;
+    options.houseAds = page->houseAds.get();
+    page->session = std::make_unique<GameSession>(*page->preferences, page->clock, *page->audio, options);
     page->session->Start();
     page->game = std::make_unique<WindowedGame>(*page->window, page->session->GetScene(), page->audio.get());
     SDL_AddEventWatch(WatchVisibility, page);

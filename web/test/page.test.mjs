@@ -71,6 +71,14 @@ function step(what) {
 
 test('a new game starts, is played through the welcome and the chooser, and survives a reload', async () => {
   const context = await browser.newContext({ viewport: { width: 540, height: 900 }, deviceScaleFactor: 2 });
+  // The links the game opens are kept rather than opened: the machine has nowhere to send them.
+  await context.addInitScript(() => {
+    window.openedLinks = [];
+    window.open = (url) => {
+      window.openedLinks.push(String(url));
+      return {};
+    };
+  });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -99,7 +107,9 @@ test('a new game starts, is played through the welcome and the chooser, and surv
   const fresh = await status(page);
   assert.equal(fresh.products, '', 'a new game has no designed floor yet');
 
-  // The welcome, then the chooser's three tabs: a product, a worker, a wall, each with its first slot.
+  // The consent form (YES, OK), the welcome, then the chooser's three tabs: a product, a worker, a
+  // wall, each with its first slot.
+  await tap(page, 140, 565);
   await tap(page, 240, 517);
   for (let tab = 0; tab < 3; ++tab) {
     await tap(page, 95, 347);
@@ -110,6 +120,15 @@ test('a new game starts, is played through the welcome and the chooser, and surv
   assert.notEqual(designed.products, '', 'DONE designs floor 0');
   assert.equal(designed.openFloors, 1);
 
+  // The settings' FEEDBACK opens a mail to us that tells the browser and its platform.
+  await tap(page, 447, 34);
+  await tap(page, 240, 420);
+  const links = await page.evaluate(() => window.openedLinks);
+  assert.equal(links.length, 1, `links opened: ${links}`);
+  assert.match(links[0], /^mailto:[^?]+@[^?]+\?subject=.+&body=.*Web%20page%20on%20.+Device%3A(Headless)?Chrome%20\d.+resulution%3A1080%20x%201800%20/);
+  await tap(page, 419, 149);
+  step('a feedback mail written');
+
   // The building runs: boxes and the truck move, and the coin counter is drawn.
   await snapshot(page, 'before', 0, 80, canvasWidth, 700);
   const shown = await page.evaluate(() => Module.framesShown);
@@ -117,13 +136,18 @@ test('a new game starts, is played through the welcome and the chooser, and surv
   await snapshot(page, 'later', 0, 80, canvasWidth, 700);
   assert.ok(await differingPixels(page, 'before', 'later') > 50, 'the picture changes from frame to frame');
   assert.ok(await snapshot(page, 'coins', 55, 10, 180, 36) > 10, 'the coin label is drawn');
+  assert.ok(await snapshot(page, 'banner', 10, 806, 460, 40) > 10, 'the house banner is drawn');
 
   // A few trucks pay, then the page goes away and comes back.
   await page.waitForFunction(() => JSON.parse(Module.ccall('cratewick_status', 'string', [], [])).coins > 0,
     null, { timeout: 60000, polling: 250 });
   const played = await status(page);
+  const eventLog = () => page.evaluate(() => FS.readFile('/data/events.jsonl', { encoding: 'utf8' }));
+  const eventsBefore = (await eventLog()).trim().split('\n');
+  assert.ok(eventsBefore.some((line) => JSON.parse(line).service === 'analytics'), 'the event log is written');
   step(`a truck paid ${played.coins} coins`);
   // The browser has the saved game once its copy to IndexedDB is done (a tab closed sooner keeps the save before).
+  await page.evaluate(() => Module.syncDataFolder());
   await page.waitForFunction(() => !Module.dataFolderSyncing(), null, { timeout: 10000, polling: 50 });
   await page.reload();
   await waitForFrames(page, 5);
@@ -134,6 +158,13 @@ test('a new game starts, is played through the welcome and the chooser, and surv
   assert.equal(reloaded.walls, played.walls);
   assert.equal(reloaded.openFloors, played.openFloors);
   assert.ok(reloaded.coins >= played.coins, `${reloaded.coins} coins after the reload, ${played.coins} before`);
+  // The event log was kept too, and the reloaded game goes on writing it; the consent answer was
+  // kept, so no form stands in the way.
+  const eventsAfter = (await eventLog()).trim().split('\n');
+  assert.deepEqual(eventsAfter.slice(0, eventsBefore.length), eventsBefore);
+  await page.waitForFunction((before) => FS.readFile('/data/events.jsonl', { encoding: 'utf8' }).trim().split('\n')
+    .length > before, eventsBefore.length, { timeout: 10000, polling: 100 });
+  assert.ok(await page.evaluate(() => FS.readFile('/data/consent.json', { encoding: 'utf8' }).length > 0));
 
   await page.screenshot({ path: path.join(buildFolder, 'page.png') });
   assert.deepEqual(errors, []);
