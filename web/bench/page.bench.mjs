@@ -98,9 +98,11 @@ async function timeFirstFrames(browser, server, runs) {
     }, steps));
     await context.close();
   }
-  console.log(`From opening the page (median of ${runs} cold runs, ms since the page was opened):`);
+  console.log(`From opening the page (median of ${runs} cold runs, ms since the page was opened, fastest to slowest):`);
   for (const name of Object.keys(timings[0])) {
-    console.log(`  ${name.padEnd(22)} ${median(timings.map((timing) => timing[name])).toFixed(0).padStart(6)} ms`);
+    const values = timings.map((timing) => timing[name]);
+    console.log(`  ${name.padEnd(22)} ${median(values).toFixed(0).padStart(6)} ms` +
+      `  (${Math.min(...values).toFixed(0)} to ${Math.max(...values).toFixed(0)})`);
   }
 }
 
@@ -108,7 +110,9 @@ async function timeFullBuilding(browser, server, seconds) {
   const { floors, contents } = fullBuildingSave();
   const context = await browser.newContext(screen);
   const page = await context.newPage();
-  await page.goto(server.url + '/no-page-here');
+  // An empty page of the same origin, whose IndexedDB the game's page then opens.
+  await page.route('**/empty.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html>' }));
+  await page.goto(server.url + '/empty.html');
   await keepInBrowser(page, contents);
   await page.goto(server.url + '/cratewick.html');
   await waitForFrames(page, 1);
