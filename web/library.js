@@ -39,6 +39,10 @@ mergeInto(LibraryManager.library, {
   cratewick_open_url: function (url) {
     return Module.openUrl(UTF8ToString(url)) ? 1 : 0;
   },
+  // The player quit the game (it is saved): a page cannot close itself, so it offers to play again.
+  cratewick_game_ended: function () {
+    Module.onGameEnded();
+  },
   // The size of the screen the browser is on, in its pixels.
   cratewick_screen_pixels: function (width, height) {
     var ratio = window.devicePixelRatio || 1;

@@ -157,3 +157,12 @@ Module.safeInsets = (function () {
     };
   };
 })();
+
+// After the player quits, the canvas keeps the last frame under a note; a tap starts the game again.
+Module.onGameEnded = function () {
+  var note = document.createElement('div');
+  note.id = 'ended';
+  note.textContent = 'Your game is saved. Tap to play again.';
+  note.addEventListener('click', function () { location.reload(); });
+  document.body.appendChild(note);
+};

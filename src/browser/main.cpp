@@ -68,6 +68,8 @@ struct Page {
 extern "C" void cratewick_frame_shown(double frames, double milliseconds);
 // The canvas's size on the screen, in the screen's pixels (web/library.js).
 extern "C" void cratewick_canvas_pixels(int* width, int* height);
+// Tells the page that the player quit: a page cannot close itself, so it offers to play again.
+extern "C" void cratewick_game_ended();
 // The decimal separator of the browser's language (web/library.js).
 extern "C" int cratewick_decimal_separator();
 
@@ -90,6 +92,8 @@ void StepFrame(void* argument) {
         emscripten_cancel_main_loop();
         page.session->GetScene().NotifyQuit();
         page.preferences->Flush();
+        BrowserStorage::Sync();
+        cratewick_game_ended();
         return;
     }
     const double busy = std::chrono::duration<double, std::milli>(SteadyClock::now() - now).count();

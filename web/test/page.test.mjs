@@ -167,6 +167,22 @@ test('a new game starts, is played through the welcome and the chooser, and surv
   assert.ok(await page.evaluate(() => FS.readFile('/data/consent.json', { encoding: 'utf8' }).length > 0));
 
   await page.screenshot({ path: path.join(buildFolder, 'page.png') });
+
+  // QUIT GAME stops the game; a page cannot close itself, so it says the game is saved, and a tap on
+  // that note plays on.
+  await tap(page, 447, 34);
+  const box = await page.locator('#canvas').boundingBox();
+  await page.mouse.click(box.x + (240 / canvasWidth) * box.width, box.y + (504 / canvasHeight) * box.height);
+  await page.locator('#ended').waitFor({ timeout: 10000 });
+  const stoppedAt = await page.evaluate(() => Module.framesShown);
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => Module.framesShown), stoppedAt, 'no frames after the quit');
+  await page.waitForFunction(() => !Module.dataFolderSyncing(), null, { timeout: 10000, polling: 50 });
+  await page.locator('#ended').click();
+  await page.waitForLoadState('load');
+  await waitForFrames(page, 5);
+  assert.equal((await status(page)).openFloors, played.openFloors, 'the quit game plays on');
+  step('quit and played again');
   assert.deepEqual(errors, []);
   await context.close();
 });
