@@ -62,7 +62,11 @@ std::string Quoted(std::string_view text) {
     return shown;
 }
 
+// Lines written about the saved game: any while loading means it did not load whole.
+int reportsWritten = 0;
+
 void Report(const std::string& what) {
+    ++reportsWritten;
     Log::Warning("Saved game: " + what);
 }
 
@@ -325,9 +329,22 @@ std::string SaveManager::AwayText(std::int64_t seconds) {
 }
 
 void SaveManager::LoadSave() {
+    const int reportsBefore = reportsWritten;
+    RestoreSavedGame();
+    // The game saves over the record soon: what could not be read stays in a copy.
+    if (reportsWritten != reportsBefore) {
+        GetScene().Preferences().KeepCopyAside();
+    }
+}
+
+void SaveManager::RestoreSavedGame() {
     PreferenceStore& store = GetScene().Preferences();
     const std::string record = store.GetString("Save");
     if (record.empty()) {
+        // A value of another kind reads as the empty default, the same as no record at all.
+        if (store.HasKey("Save") && store.GetString("Save", "?") == "?") {
+            Report("the record is not stored as text; a new game starts");
+        }
         StartNewGame();
         return;
     }

@@ -73,6 +73,7 @@ protected:
     void OnQuit() override;
 
 private:
+    void RestoreSavedGame();
     void StartNewGame();
     // A new game, or a record that opens no floor: the chooser opens for floor 0, which starts once it closes.
     void OpenChooserForFirstFloor();

@@ -16,14 +16,19 @@ std::string DataFiles::TimeStamp() {
     return text;
 }
 
-std::filesystem::path DataFiles::DamagedName(const std::filesystem::path& file,
-                                             const std::function<bool(const std::filesystem::path&)>& isTaken) {
-    const std::filesystem::path stem = file.string() + ".damaged-" + TimeStamp();
+std::filesystem::path DataFiles::AsideName(const std::filesystem::path& file, const std::string& why,
+                                           const std::function<bool(const std::filesystem::path&)>& isTaken) {
+    const std::filesystem::path stem = file.string() + "." + why + "-" + TimeStamp();
     std::filesystem::path target = stem;
     for (int counter = 2; isTaken(target); ++counter) {
         target = stem.string() + "-" + std::to_string(counter);
     }
     return target;
+}
+
+std::filesystem::path DataFiles::DamagedName(const std::filesystem::path& file,
+                                             const std::function<bool(const std::filesystem::path&)>& isTaken) {
+    return AsideName(file, "damaged", isTaken);
 }
 
 std::filesystem::path DataFiles::MoveAside(const std::filesystem::path& file, std::string& error) {

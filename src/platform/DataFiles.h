@@ -10,7 +10,10 @@ class DataFiles {
 public:
     // "20261229-235959" in local time, for the names of files moved aside.
     static std::string TimeStamp();
-    // "<file>.damaged-<time stamp>", with "-2", "-3", ... added while isTaken says the name is in use.
+    // "<file>.<why>-<time stamp>", with "-2", "-3", ... added while isTaken says the name is in use.
+    static std::filesystem::path AsideName(const std::filesystem::path& file, const std::string& why,
+                                           const std::function<bool(const std::filesystem::path&)>& isTaken);
+    // The aside name of a file that cannot be read: "<file>.damaged-<time stamp>".
     static std::filesystem::path DamagedName(const std::filesystem::path& file,
                                              const std::function<bool(const std::filesystem::path&)>& isTaken);
     // Moves the file to its damaged name; returns the new path, or sets error and returns an empty path.

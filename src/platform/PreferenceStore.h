@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // A persistent key-value store of strings, 32-bit integers and floats. Writes are held in memory
@@ -26,4 +27,9 @@ public:
     // the disk: a power cut may lose it (never half of it) until the next flush. A store that cannot
     // tell the two apart flushes.
     virtual void Commit() { Flush(); }
+
+    // What the store holds could not be read whole: keeps a copy of it, as last made durable, next to
+    // the store's file before anything is written over it, and says so in the log. Returns the copy's
+    // path; an empty one when the store keeps no file or the copy failed (which is logged too).
+    virtual std::filesystem::path KeepCopyAside() { return {}; }
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DataFiles.h"
+#include "platform/DurableFile.h"
 #include "platform/Log.h"
 
 namespace {
@@ -283,6 +284,7 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const std::filesys
 
     std::unique_ptr<SqlitePreferenceStore> store{new SqlitePreferenceStore(file, std::move(database))};
     store->writeAheadLog = writeAheadLog;
+    bool unreadable = false;
     {
         sqlite3_stmt* select = nullptr;
         int result = sqlite3_prepare_v2(raw, "SELECT key, kind, value FROM prefs", -1, &select, nullptr);
@@ -300,6 +302,7 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const std::filesys
             if (!value) {
                 Log::Warning("The preference \"" + keyText + "\" in " + file.string() +
                              " has an unreadable value; it reads as missing");
+                unreadable = true;
                 continue;
             }
             store->values.Set(keyText, std::move(*value));
@@ -329,7 +332,49 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const std::filesys
         }
     }
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (unreadable) {
+        store->KeepCopyAside();
+    }
     return {AttemptOutcome::Opened, "", std::move(store)};
+}
+
+std::string SqlitePreferenceStore::WriteSnapshot(const std::filesystem::path& target) const {
+    const std::filesystem::path written = WithSuffix(target, ".tmp");
+    std::error_code ignored;
+    std::filesystem::remove(written, ignored);  // left by a copy that was cut short; VACUUM INTO needs it gone
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(database.get(), "VACUUM INTO ?1", -1, &raw, nullptr) != SQLITE_OK) {
+        return sqlite3_errmsg(database.get());
+    }
+    const Statement vacuum{raw};
+    const std::string path = written.string();
+    sqlite3_bind_text(raw, 1, path.c_str(), static_cast<int>(path.size()), SQLITE_STATIC);
+    if (sqlite3_step(raw) != SQLITE_DONE) {
+        const std::string failure = sqlite3_errmsg(database.get());
+        std::filesystem::remove(written, ignored);
+        return failure;
+    }
+    if (std::string failure = DurableFile::Commit(written, target); !failure.empty()) {
+        std::filesystem::remove(written, ignored);
+        return failure;
+    }
+    return "";
+}
+
+std::filesystem::path SqlitePreferenceStore::KeepCopyAside() {
+    if (!keptAside.empty()) {
+        return keptAside;
+    }
+    const std::filesystem::path target = DataFiles::AsideName(file, "not-loaded", IsTaken);
+    if (const std::string failure = WriteSnapshot(target); !failure.empty()) {
+        Log::Error("The saved game in " + file.string() + " did not load whole, and a copy of it could not be kept (" +
+                   failure + "); what the game saves next replaces it");
+        return {};
+    }
+    keptAside = target;
+    Log::Warning("The saved game in " + file.string() + " did not load whole; it is kept as it was in " +
+                 target.string() + " before anything is saved over it");
+    return keptAside;
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -416,6 +461,7 @@ void SqlitePreferenceStore::Write(bool waitForDisk) {
     }
     if (failure.empty()) {
         changedKeys.clear();
+        keptAside.clear();
         commitsNotOnDisk = !waitForDisk;
         return;
     }

@@ -58,6 +58,13 @@ public:
     // rollback journal is safe against a power cut only when every commit waits.
     void Commit() override;
 
+    // The copy is "<name>.not-loaded-YYYYMMDD-HHMMSS" (plus "-2", ... when taken); asked again before the
+    // next flush, it is the same copy.
+    std::filesystem::path KeepCopyAside() override;
+    // Writes a copy of the file as of the last successful flush to the target, atomically: into a
+    // temporary file beside it, made durable, then renamed. Empty, or why not.
+    std::string WriteSnapshot(const std::filesystem::path& target) const;
+
     // Keys changed or deleted since the last successful flush or commit.
     std::size_t PendingChangeCount() const { return changedKeys.size(); }
     const std::filesystem::path& File() const { return file; }
@@ -86,6 +93,7 @@ private:
     std::string WaitForDisk();
 
     std::filesystem::path file;
+    std::filesystem::path keptAside;  // the copy kept since the last flush, if any
     MemoryPreferenceStore values;
     std::set<std::string, std::less<>> changedKeys;
     Database database;

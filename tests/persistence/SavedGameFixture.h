@@ -37,14 +37,18 @@ protected:
     // A saved game of a building with the given record and design lists, at level 1 with no experience.
     void WriteSavedGame(const std::string& record, const std::string& products, const std::string& workers = "",
                         const std::string& walls = "") {
-        preferences.SetString("Save", record);
-        preferences.SetString("Products", products);
-        preferences.SetString("Workers", workers);
-        preferences.SetString("Walls", walls);
-        preferences.SetInt("Lvl", 1);
-        preferences.SetString("Exp", "0");
-        preferences.SetString("OfflineEarningsOneSecond", "0");
-        preferences.SetString("QuitTime", std::to_string(SaveManager::DateTimeWord(clock.Now())));
+        WriteSavedGameInto(preferences, record, products, workers, walls);
+    }
+    void WriteSavedGameInto(PreferenceStore& into, const std::string& record, const std::string& products,
+                            const std::string& workers, const std::string& walls) {
+        into.SetString("Save", record);
+        into.SetString("Products", products);
+        into.SetString("Workers", workers);
+        into.SetString("Walls", walls);
+        into.SetInt("Lvl", 1);
+        into.SetString("Exp", "0");
+        into.SetString("OfflineEarningsOneSecond", "0");
+        into.SetString("QuitTime", std::to_string(SaveManager::DateTimeWord(clock.Now())));
     }
 
     // A player who finished the tutorial comes back after an hour away, earning 50 coins a second: the

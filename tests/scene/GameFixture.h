@@ -39,7 +39,7 @@ protected:
         options.houseAds = MakeHouseAds();
         options.device = device;
         options.settings = &settings;
-        session = std::make_unique<GameSession>(preferences, clock, audio, options);
+        session = std::make_unique<GameSession>(*store, clock, audio, options);
         pointer = std::make_unique<PointerInput>(session->GetScene());
     }
     // Builds and starts the game; tests that need saved data write the store first.
@@ -140,6 +140,8 @@ protected:
     HeadlessDevice& Device() { return session->Headless(); }
 
     MemoryPreferenceStore preferences;
+    // The store the game runs on: the memory store above unless a test gives one of its own.
+    PreferenceStore* store = &preferences;
     ManualClock clock{LocalDateTime::FromLocalCivil({2026, 6, 1, 12, 0, 0}, 7200)};
     SilentAudioBackend audio;
     CallbackQueue callbacks;
