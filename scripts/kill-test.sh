@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Kill safety of the saved game: runs `cratewick simulate` on a data folder and kills it with SIGKILL at
 # random moments. After every kill the game starts again on the folder: it must load without a warning
-# or an error, and with no fewer coins than at the load before. Then the player bot plays with ads and is
-# killed likewise: the count of ads shown that the game loads must hold every ad that reached the screen.
+# or an error, and with no fewer coins than at the load before. After the kills every backup the game
+# kept must read, none may be put back while a game runs, and the newest, put back, must load. Then the
+# player bot plays with ads and is killed likewise: the count of ads shown that the game loads must hold
+# every ad that reached the screen.
 # Usage: scripts/kill-test.sh [the game's program, default build/cratewick] [kills, default 25] [ad kills, default 10]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +51,32 @@ for ((kill = 1; kill <= kills; kill++)); do
 done
 awk -v coins="$previous" 'BEGIN { exit !(coins + 0 > 0) }' || fail "the game never saved any coins"
 echo "kill test: $kills kills, every start loaded, coins never fell"
+
+# The backups: the list's rows after its two lines of heading, newest first.
+listing=$("$game" saves list --data-dir "$folder") || fail "saves list failed: $listing"
+if grep -q 'unreadable' <<<"$listing"; then
+    fail "a backup does not read after the kills: $listing"
+fi
+newest=$(awk 'NR == 3 { print $1 }' <<<"$listing")
+listed_coins=$(awk 'NR == 3 { print $4 }' <<<"$listing")
+[ -n "$newest" ] || fail "the game kept no backup: $listing"
+
+"$game" simulate --data-dir "$folder" --seconds 100000 >/dev/null 2>"$folder/run.log" &
+running=$!
+pause 0.3 0
+if "$game" saves restore "$newest" --data-dir "$folder" >/dev/null 2>"$folder/restore.log"; then
+    fail "backup $newest was put back while the game ran"
+fi
+grep -q 'the game is running' "$folder/restore.log" || fail "a refused restore did not say why: $(cat "$folder/restore.log")"
+kill -KILL "$running"
+wait "$running" 2>/dev/null || true
+
+"$game" saves restore "$newest" --data-dir "$folder" >"$folder/restore.log" 2>&1 ||
+    fail "backup $newest could not be put back: $(cat "$folder/restore.log")"
+coins=$(load coins)
+[ "$("$game" format "$coins")" = "$listed_coins" ] ||
+    fail "backup $newest was listed with $listed_coins coins, but the game loaded $coins"
+echo "kill test: $(($(wc -l <<<"$listing") - 2)) backups read; backup $newest, put back, loaded $coins coins"
 
 # A shown ad is counted and made durable before the house-ad service puts it on screen (it logs it then), so
 # after every kill the count loaded holds every interstitial and rewarded video the log says was shown.

@@ -7,6 +7,7 @@
 
 #include "app/FormatCommand.h"
 #include "app/PlayCommand.h"
+#include "app/SavesCommand.h"
 #include "app/SimulateCommand.h"
 #include "app/TablesCommand.h"
 
@@ -19,6 +20,9 @@ int RunCommandLine(int argc, char** argv) {
 
     SimulateCommandLine simulate;
     CLI::App* simulateCommand = simulate.Add(app);
+
+    SavesCommandLine saves;
+    CLI::App* savesCommand = saves.Add(app);
 
     std::string table;
     auto* tables = app.add_subcommand("tables", "Print a table of the economy as CSV.");
@@ -36,6 +40,9 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (simulateCommand->parsed()) {
         return simulate.Run();
+    }
+    if (savesCommand->parsed()) {
+        return saves.Run();
     }
     if (tables->parsed()) {
         return RunTablesCommand(table, std::cout, std::cerr);

@@ -32,6 +32,10 @@ DataFolder::Opened DataFolder::Open(const std::filesystem::path& folder) {
     if (!Log::OpenFile(folder / logFileName)) {
         Log::Warning("Cannot write the log file " + (folder / logFileName).string() + "; the log goes to stderr only");
     }
+    opened.lock = DataFolderLock::ForGame(folder, opened.error);
+    if (!opened.lock) {
+        return opened;
+    }
     SqlitePreferenceStore::OpenResult store = SqlitePreferenceStore::Open(folder / preferenceFileName);
     opened.store = std::move(store.store);
     opened.error = std::move(store.error);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DataFolderLock.h"
 #include "platform/SqlitePreferenceStore.h"
 
 // The player's data folder: the saved game (the preference store) and the log live there.
@@ -14,6 +15,8 @@ public:
     static constexpr const char* logFileName = "cratewick.log";
 
     struct Opened {
+        // Held for as long as the game runs on the folder (first, so that it goes last).
+        std::unique_ptr<DataFolderLock> lock;
         // Null when the folder cannot hold a store; error then says why.
         std::unique_ptr<SqlitePreferenceStore> store;
         std::string error;
@@ -25,7 +28,8 @@ public:
     // empty when none of them can be told (no HOME either).
     static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& chosen);
 
-    // Creates the folder, appends the log to its log file and opens its preference store. A store file
-    // that cannot be read has been moved aside by then, and the player is told that a new game starts.
+    // Creates the folder, appends the log to its log file, takes the running game's lock on it and opens
+    // its preference store. A store file that cannot be read has been moved aside by then, and the player
+    // is told that a new game starts.
     static Opened Open(const std::filesystem::path& folder);
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "app/BackupKeeper.h"
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "format/NiceCurrencyFormat.h"
@@ -33,9 +34,11 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
         err << "No display: " << window.error << "; try `cratewick simulate` to run the game without a window\n";
         return 1;
     }
+    std::unique_ptr<DataFolderLock> folderLock;  // declared first, so that it goes last
     std::unique_ptr<PreferenceStore> preferences;
     GameSettings settings;
     std::optional<std::filesystem::path> consentFile;
+    const SqlitePreferenceStore* savedGame = nullptr;
     const std::filesystem::path folder = DataFolder::Resolve(options.dataDir);
     if (folder.empty()) {
         Log::Warning("No data folder (HOME is not set): the game is not kept after the window closes (see --data-dir)");
@@ -47,6 +50,8 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
             Log::CloseFile();
             return 2;
         }
+        folderLock = std::move(data.lock);
+        savedGame = data.store.get();
         preferences = std::move(data.store);
         settings = GameSettings::Load(folder);
         consentFile = folder / LocalConsent::fileName;
@@ -69,6 +74,9 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
     gameOptions.settings = &settings;
     gameOptions.houseAds = &houseAds;
     GameSession session(*preferences, clock, *audio, gameOptions);
+    if (savedGame) {
+        BackupKeeper::AddTo(session.GetScene(), *savedGame, folder);
+    }
     session.Start();
     const int status = WindowedGame(*window.window, session.GetScene(), audio.get())
                            .Run({options.frames, options.screenshot, startedAt});

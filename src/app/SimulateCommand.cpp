@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/AutoPlayer.h"
+#include "app/BackupKeeper.h"
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/LocalServices.h"
@@ -245,6 +246,7 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
         err << "simulate: --pause-at must be a number of seconds from 0 to " << longestRunSeconds << "\n";
         return 2;
     }
+    std::unique_ptr<DataFolderLock> folderLock;  // declared first, so that it goes last
     std::unique_ptr<PreferenceStore> preferences;
     const SqlitePreferenceStore* savedGame = nullptr;
     LogFileCloser logFile;
@@ -256,6 +258,7 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
                 << "\n";
             return 2;
         }
+        folderLock = std::move(opened.lock);
         savedGame = opened.store.get();
         preferences = std::move(opened.store);
     } else {
@@ -310,6 +313,9 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
     gameOptions.settings = &settings;
     gameOptions.houseAds = &houseAds;
     GameSession session(*preferences, clock, audio, gameOptions);
+    if (savedGame) {
+        BackupKeeper::AddTo(session.GetScene(), *savedGame, *options.dataDir);
+    }
     session.Start();
     Scene& scene = session.GetScene();
     Offer offer;

@@ -58,3 +58,20 @@ const PreferenceValue* MemoryPreferenceStore::Find(const std::string& key) const
 void MemoryPreferenceStore::Set(const std::string& key, PreferenceValue value) {
     values.insert_or_assign(key, std::move(value));
 }
+
+bool MemoryPreferenceStore::SameAs(const MemoryPreferenceStore& other, std::string_view apartFrom) const {
+    const auto counted = [apartFrom](const auto& map) { return map.size() - (map.contains(apartFrom) ? 1 : 0); };
+    if (counted(values) != counted(other.values)) {
+        return false;
+    }
+    for (const auto& [key, value] : values) {
+        if (key == apartFrom) {
+            continue;
+        }
+        const auto found = other.values.find(key);
+        if (found == other.values.end() || !(found->second == value)) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "platform/PreferenceStore.h"
@@ -30,6 +31,8 @@ public:
 
     // The stored value of any kind; null when the key is missing.
     const PreferenceValue* Find(const std::string& key) const;
+    // Whether both hold the same keys with the same values of the same kinds, but for one key.
+    bool SameAs(const MemoryPreferenceStore& other, std::string_view apartFrom) const;
     void Set(const std::string& key, PreferenceValue value);
 
 private:

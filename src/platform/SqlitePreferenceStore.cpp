@@ -251,6 +251,37 @@ SqlitePreferenceStore::Attempt SqlitePreferenceStore::TryOpen(const std::filesys
     return {AttemptOutcome::Opened, "", std::move(store)};
 }
 
+std::optional<MemoryPreferenceStore> SqlitePreferenceStore::ReadCopy(const std::filesystem::path& file,
+                                                                     std::string& error) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    const Database database{raw};
+    if (opened != SQLITE_OK) {
+        error = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened);
+        return std::nullopt;
+    }
+    std::vector<std::string> check;
+    if (const int result = QueryTexts(raw, "PRAGMA quick_check", check); result != SQLITE_DONE) {
+        error = sqlite3_errmsg(raw);
+        return std::nullopt;
+    }
+    if (check != std::vector<std::string>{"ok"}) {
+        error = "integrity check: " + (check.empty() ? std::string("no answer") : check.front());
+        return std::nullopt;
+    }
+    MemoryPreferenceStore values;
+    bool unreadable = false;
+    if (ReadPreferenceRows(raw, file, values, unreadable) != SQLITE_DONE) {
+        error = sqlite3_errmsg(raw);
+        return std::nullopt;
+    }
+    if (unreadable) {
+        error = "it holds a value that is not of its kind";
+        return std::nullopt;
+    }
+    return values;
+}
+
 std::string SqlitePreferenceStore::WriteSnapshot(const std::filesystem::path& target) const {
     const std::filesystem::path written = WithSuffix(target, ".tmp");
     std::error_code ignored;
@@ -274,12 +305,19 @@ std::string SqlitePreferenceStore::WriteSnapshot(const std::filesystem::path& ta
     return "";
 }
 
+std::filesystem::path SqlitePreferenceStore::WriteCopyAside(std::string_view why, std::string& error) const {
+    const std::filesystem::path target = DataFiles::AsideName(file, std::string(why), IsTaken);
+    error = WriteSnapshot(target);
+    return error.empty() ? target : std::filesystem::path();
+}
+
 std::filesystem::path SqlitePreferenceStore::KeepCopyAside() {
     if (!keptAside.empty()) {
         return keptAside;
     }
-    const std::filesystem::path target = DataFiles::AsideName(file, "not-loaded", IsTaken);
-    if (const std::string failure = WriteSnapshot(target); !failure.empty()) {
+    std::string failure;
+    const std::filesystem::path target = WriteCopyAside("not-loaded", failure);
+    if (target.empty()) {
         Log::Error("The saved game in " + file.string() + " did not load whole, and a copy of it could not be kept (" +
                    failure + "); what the game saves next replaces it");
         return {};

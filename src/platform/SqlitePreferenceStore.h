@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/MemoryPreferenceStore.h"
 
@@ -35,6 +37,9 @@ public:
     // "<name>.damaged-YYYYMMDD-HHMMSS" (plus "-2", "-3", ... when taken) and a warning names both paths.
     // A file that cannot be read for other reasons (permissions, locked) is left alone and reported as an error.
     static OpenResult Open(const std::filesystem::path& file);
+    // Reads a copy of a preference file (a backup) without writing to it or moving it: nothing, with the
+    // reason, when it cannot be opened, is damaged or holds a value that is not of its kind.
+    static std::optional<MemoryPreferenceStore> ReadCopy(const std::filesystem::path& file, std::string& error);
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -64,6 +69,9 @@ public:
     // Writes a copy of the file as of the last successful flush to the target, atomically: into a
     // temporary file beside it, made durable, then renamed. Empty, or why not.
     std::string WriteSnapshot(const std::filesystem::path& target) const;
+    // The same, to a free "<name>.<why>-YYYYMMDD-HHMMSS" (plus "-2", ... when taken) beside the file;
+    // returns its path, or an empty one with the reason.
+    std::filesystem::path WriteCopyAside(std::string_view why, std::string& error) const;
 
     // Keys changed or deleted since the last successful flush or commit.
     std::size_t PendingChangeCount() const { return changedKeys.size(); }

@@ -8,21 +8,11 @@
 #include <vector>
 
 #include "app/SimulateCommand.h"
+#include "app/SummaryField.h"
 #include "platform/GameSettings.h"
 #include "platform/TemporaryDirectory.h"
 
 namespace {
-
-// The value of one field of the one-line JSON summary.
-double Field(const std::string& json, const std::string& name) {
-    const std::regex pattern("\"" + name + "\":(-?[0-9.eE+-]+)");
-    std::smatch match;
-    if (!std::regex_search(json, match, pattern)) {
-        ADD_FAILURE() << "no field " << name << " in " << json;
-        return 0;
-    }
-    return std::stod(match[1]);
-}
 
 // The columns of one CSV row.
 std::vector<std::string> CsvColumns(const std::string& line) {

@@ -1,0 +1,32 @@
+#include "app/BackupKeeper.h"
+
+#include <algorithm>
+
+#include "app/SaveBackups.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+void BackupKeeper::AddTo(Scene& scene, const SqlitePreferenceStore& store, const std::filesystem::path& dataFolder) {
+    auto& keeper = scene.CreateObject("SaveBackups").AddComponent<BackupKeeper>();
+    keeper.store = &store;
+    keeper.dataFolder = dataFolder;
+}
+
+void BackupKeeper::OnFrame() {
+    // Real time, capped per frame as the frame loop caps it: a long pause is not play.
+    playedSeconds += std::min(Time().unscaledDeltaTime, Time().maximumDeltaTime);
+    if (CountdownReached(nextBackupAt - playedSeconds)) {
+        nextBackupAt += intervalSeconds;
+        TakeBackup();
+    }
+}
+
+void BackupKeeper::OnQuit() {
+    TakeBackup();
+}
+
+void BackupKeeper::TakeBackup() {
+    if (const std::string failure = SaveBackups::Take(*store, dataFolder); !failure.empty()) {
+        Log::Error("Could not keep a backup of the saved game in " + dataFolder.string() + ": " + failure);
+    }
+}

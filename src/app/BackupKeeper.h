@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Component.h"
+
+class Scene;
+class SqlitePreferenceStore;
+
+// Keeps a backup of the saved game every ten minutes of play and when the game quits (after its last
+// save). Play is counted in frame time, so a headless run keeps one every ten minutes of its game.
+class BackupKeeper : public Component {
+public:
+    static constexpr double intervalSeconds = 600;
+
+    // Adds the keeper of the store's backups in the data folder to a scene.
+    static void AddTo(Scene& scene, const SqlitePreferenceStore& store, const std::filesystem::path& dataFolder);
+
+protected:
+    void OnFrame() override;
+    void OnQuit() override;
+
+private:
+    void TakeBackup();
+
+    const SqlitePreferenceStore* store = nullptr;
+    std::filesystem::path dataFolder;
+    double playedSeconds = 0;
+    double nextBackupAt = intervalSeconds;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SqlitePreferenceStore;
+
+// The rolling backups of the saved game: copies of the preference file in "backups/" of the data folder,
+// named "backup-000042.sqlite" by a number that grows with every copy. The last few are kept.
+class SaveBackups {
+public:
+    static constexpr const char* folderName = "backups";
+    static constexpr std::size_t kept = 8;
+
+    struct Backup {
+        int number = 0;
+        std::filesystem::path file;
+        std::string problem;  // why it cannot be read; empty when it can
+        // What it holds, when it can be read.
+        std::optional<std::int64_t> savedAtLocalTicks;  // the moment of its save, in this device's zone
+        double coins = 0;
+        int level = 0;
+        int openFloors = 0;
+    };
+
+    // Writes what the store last made durable as the newest backup, atomically (a temporary file, then a
+    // rename), and removes all but the last `kept`. Empty, or why not.
+    static std::string Take(const SqlitePreferenceStore& store, const std::filesystem::path& dataFolder);
+    // Every backup in the folder, newest first.
+    static std::vector<Backup> List(const std::filesystem::path& dataFolder);
+    // Puts the backup back as the saved game; the saved game it replaces is kept beside it as
+    // "prefs.sqlite.replaced-YYYYMMDD-HHMMSS". The game must not be running (see DataFolderLock). Empty,
+    // or why not.
+    static std::string Restore(const Backup& backup, const std::filesystem::path& dataFolder,
+                               std::filesystem::path& replacedKeptAs);
+};

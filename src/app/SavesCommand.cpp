@@ -1,0 +1,119 @@
+#include "app/SavesCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+
+#include "app/DataFolder.h"
+#include "app/DataFolderLock.h"
+#include "app/SaveBackups.h"
+#include "format/NumberSystem.h"
+#include "platform/Clock.h"
+
+namespace {
+
+std::string SavedAt(const SaveBackups::Backup& backup) {
+    if (!backup.savedAtLocalTicks) {
+        return "(no time)";
+    }
+    const CivilDateTime at = LocalDateTime::CivilFromTicks(*backup.savedAtLocalTicks);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", at.year, at.month, at.day, at.hour, at.minute,
+                  at.second);
+    return text;
+}
+
+std::string Row(const SaveBackups::Backup& backup) {
+    char text[160];
+    if (!backup.problem.empty()) {
+        std::snprintf(text, sizeof text, "%6d  unreadable: %s", backup.number, backup.problem.c_str());
+    } else {
+        std::snprintf(text, sizeof text, "%6d  %-19s  %8s  %5d  %6d", backup.number, SavedAt(backup).c_str(),
+                      NumberSystem::Output(backup.coins).c_str(), backup.level, backup.openFloors);
+    }
+    return text;
+}
+
+}  // namespace
+
+int RunSavesList(const std::filesystem::path& dataFolder, std::ostream& out, std::ostream&) {
+    const std::vector<SaveBackups::Backup> backups = SaveBackups::List(dataFolder);
+    const std::filesystem::path folder = dataFolder / SaveBackups::folderName;
+    if (backups.empty()) {
+        out << "No backups in " << folder.string() << " yet: the game keeps one every 10 minutes of play and "
+            << "one at every quit, the last " << SaveBackups::kept << ".\n";
+        return 0;
+    }
+    out << "Backups of the saved game in " << folder.string() << ", newest first"
+        << " (put one back with: cratewick saves restore NUMBER):\n";
+    out << "number  saved at                coins  level  floors\n";
+    for (const SaveBackups::Backup& backup : backups) {
+        out << Row(backup) << "\n";
+    }
+    return 0;
+}
+
+int RunSavesRestore(const std::filesystem::path& dataFolder, int number, std::ostream& out, std::ostream& err) {
+    bool running = false;
+    std::string error;
+    const std::unique_ptr<DataFolderLock> alone = DataFolderLock::Alone(dataFolder, running, error);
+    if (!alone) {
+        if (running) {
+            err << "saves: the game is running on " << dataFolder.string() << "; close it, then put the backup back\n";
+        } else {
+            err << "saves: " << error << "\n";
+        }
+        return 1;
+    }
+    const std::vector<SaveBackups::Backup> backups = SaveBackups::List(dataFolder);
+    const auto chosen = std::find_if(backups.begin(), backups.end(),
+                                     [number](const SaveBackups::Backup& backup) { return backup.number == number; });
+    if (chosen == backups.end()) {
+        err << "saves: there is no backup " << number << " in " << (dataFolder / SaveBackups::folderName).string()
+            << " (cratewick saves list shows them)\n";
+        return 2;
+    }
+    if (!chosen->problem.empty()) {
+        err << "saves: backup " << number << " cannot be read (" << chosen->problem << "); choose another\n";
+        return 1;
+    }
+    std::filesystem::path replacedKeptAs;
+    if (const std::string failure = SaveBackups::Restore(*chosen, dataFolder, replacedKeptAs); !failure.empty()) {
+        err << "saves: backup " << number << " could not be put back: " << failure << "\n";
+        return 1;
+    }
+    out << "Backup " << number << " (saved " << SavedAt(*chosen) << ", " << NumberSystem::Output(chosen->coins)
+        << " coins, level " << chosen->level << ", " << chosen->openFloors
+        << (chosen->openFloors == 1 ? " floor" : " floors") << ") is the saved game again.";
+    if (!replacedKeptAs.empty()) {
+        out << " The saved game it replaced is kept as " << replacedKeptAs.string() << ".";
+    }
+    out << "\n";
+    return 0;
+}
+
+CLI::App* SavesCommandLine::Add(CLI::App& app) {
+    command = app.add_subcommand("saves", "List the backups of the saved game, or put one back.");
+    command->require_subcommand(1);
+    list = command->add_subcommand("list", "List the backups, newest first: number, time, coins, level, floors.");
+    list->add_option("--data-dir", dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/cratewick)");
+    restore = command->add_subcommand("restore", "Put backup NUMBER back as the saved game (the game must be closed).");
+    restore->add_option("number", number, "The backup's number, as the list shows it")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    restore->add_option("--data-dir", dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/cratewick)");
+    return command;
+}
+
+int SavesCommandLine::Run() {
+    const std::filesystem::path folder =
+        DataFolder::Resolve(dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(dataDir));
+    if (folder.empty()) {
+        std::cerr << "saves: no data folder (HOME is not set); give --data-dir\n";
+        return 2;
+    }
+    if (restore->parsed()) {
+        return RunSavesRestore(folder, number, std::cout, std::cerr);
+    }
+    return RunSavesList(folder, std::cout, std::cerr);
+}
