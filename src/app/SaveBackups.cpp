@@ -8,7 +8,7 @@
 #include "app/DataFolder.h"
 #include "format/NumberText.h"
 #include "persistence/SaveManager.h"
-#include "platform/DurableFile.h"
+#include "platform/DataFiles.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/SystemClock.h"
 
@@ -159,7 +159,7 @@ std::string SaveBackups::Restore(const Backup& backup, const std::filesystem::pa
         file += journal;
         std::filesystem::remove(file, error);
     }
-    if (std::string failure = DurableFile::Commit(written, savedGame); !failure.empty()) {
+    if (std::string failure; !DataFiles::Commit(written, savedGame, failure)) {
         std::filesystem::remove(written, error);
         return failure;
     }

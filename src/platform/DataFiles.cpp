@@ -1,5 +1,8 @@
 #include "platform/DataFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -68,13 +71,48 @@ bool DataFiles::WriteAtomically(const std::filesystem::path& file, const std::st
             return false;
         }
     }
-    std::error_code failure;
-    std::filesystem::rename(temporary, file, failure);
-    if (failure) {
-        error = failure.message();
-        std::filesystem::remove(temporary, failure);
+    if (!Commit(temporary, file, error)) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
         return false;
     }
+    return true;
+}
+
+namespace {
+
+bool Sync(const std::filesystem::path& path, int flags, std::string& error) {
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = "cannot open " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    // A file system with nothing to wait for says so with EINVAL.
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    if (!synced) {
+        error = "cannot sync " + path.string() + ": " + std::strerror(errno);
+    }
+    ::close(descriptor);
+    return synced;
+}
+
+}  // namespace
+
+bool DataFiles::Commit(const std::filesystem::path& written, const std::filesystem::path& target, std::string& error) {
+    if (!Sync(written, O_RDONLY, error)) {
+        return false;
+    }
+    std::error_code failure;
+    std::filesystem::rename(written, target, failure);
+    if (failure) {
+        error = "cannot rename " + written.string() + " to " + target.string() + ": " + failure.message();
+        return false;
+    }
+    // The target is replaced by now; a folder that cannot be synced (some file systems refuse) only leaves
+    // the rename to the system's own time.
+    const std::filesystem::path folder = target.parent_path();
+    std::string ignored;
+    Sync(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY, ignored);
     return true;
 }
 

@@ -23,6 +23,10 @@ public:
     // holds secrets). False, with error set, when it cannot.
     static bool WriteAtomically(const std::filesystem::path& file, const std::string& text, std::string& error,
                                 bool ownerOnly = false);
+    // Makes a written file durable, renames it over the target and makes the rename durable (where the file
+    // system lets the folder be synced), so that even a power cut leaves the old target or the whole new
+    // one. False, with error set, when the file could not be made durable or renamed.
+    static bool Commit(const std::filesystem::path& written, const std::filesystem::path& target, std::string& error);
     // The whole file; false, with error set, when it cannot be read.
     static bool Read(const std::filesystem::path& file, std::string& text, std::string& error);
 };

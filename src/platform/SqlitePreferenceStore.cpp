@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/DataFiles.h"
-#include "platform/DurableFile.h"
 #include "platform/Log.h"
 #include "platform/PreferenceRows.h"
 
@@ -298,7 +297,7 @@ std::string SqlitePreferenceStore::WriteSnapshot(const std::filesystem::path& ta
         std::filesystem::remove(written, ignored);
         return failure;
     }
-    if (std::string failure = DurableFile::Commit(written, target); !failure.empty()) {
+    if (std::string failure; !DataFiles::Commit(written, target, failure)) {
         std::filesystem::remove(written, ignored);
         return failure;
     }
