@@ -53,13 +53,16 @@ awk -v coins="$previous" 'BEGIN { exit !(coins + 0 > 0) }' || fail "the game nev
 echo "kill test: $kills kills, every start loaded, coins never fell"
 
 # The backups: the list's rows after its two lines of heading, newest first.
-listing=$("$game" saves list --data-dir "$folder") || fail "saves list failed: $listing"
-if grep -q 'unreadable' <<<"$listing"; then
-    fail "a backup does not read after the kills: $listing"
-fi
-newest=$(awk 'NR == 3 { print $1 }' <<<"$listing")
-listed_coins=$(awk 'NR == 3 { print $4 }' <<<"$listing")
-[ -n "$newest" ] || fail "the game kept no backup: $listing"
+listBackups() {
+    listing=$("$game" saves list --data-dir "$folder") || fail "saves list failed: $listing"
+    if grep -q 'unreadable' <<<"$listing"; then
+        fail "a backup does not read after the kills: $listing"
+    fi
+    newest=$(awk 'NR == 3 { print $1 }' <<<"$listing")
+    listed_coins=$(awk 'NR == 3 { print $4 }' <<<"$listing")
+    [ -n "$newest" ] || fail "the game kept no backup: $listing"
+}
+listBackups
 
 "$game" simulate --data-dir "$folder" --seconds 100000 >/dev/null 2>"$folder/run.log" &
 running=$!
@@ -71,6 +74,7 @@ grep -q 'the game is running' "$folder/restore.log" || fail "a refused restore d
 kill -KILL "$running"
 wait "$running" 2>/dev/null || true
 
+listBackups  # the game that ran meanwhile kept more, and let the oldest go
 "$game" saves restore "$newest" --data-dir "$folder" >"$folder/restore.log" 2>&1 ||
     fail "backup $newest could not be put back: $(cat "$folder/restore.log")"
 coins=$(load coins)
