@@ -91,6 +91,11 @@ bool SameGame(const std::filesystem::path& first, const std::filesystem::path& s
 }  // namespace
 
 std::string SaveBackups::Take(const SqlitePreferenceStore& store, const std::filesystem::path& dataFolder) {
+    // A store with no saved game (a new game before its first floor, a game the player reset) would only
+    // push a real game out.
+    if (store.GetString("Save").empty()) {
+        return "";
+    }
     std::error_code error;
     std::filesystem::create_directories(FolderOf(dataFolder), error);
     if (error) {

@@ -27,7 +27,8 @@ public:
     };
 
     // Writes what the store last made durable as the newest backup, atomically (a temporary file, then a
-    // rename), and removes all but the last `kept`. Empty, or why not.
+    // rename), and removes all but the last `kept`. A store that holds no saved game, or the same game as the
+    // newest backup but for the moment of its save, keeps no new one. Empty, or why not.
     static std::string Take(const SqlitePreferenceStore& store, const std::filesystem::path& dataFolder);
     // Every backup in the folder, newest first.
     static std::vector<Backup> List(const std::filesystem::path& dataFolder);

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "app/BackupKeeper.h"
+#include "app/DataFolder.h"
+#include "app/SaveBackups.h"
+#include "app/SavesCommand.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/TemporaryDirectory.h"
+#include "scene/GameFixture.h"
+
+namespace {
+
+// The real game on a saved game in a data folder, with the keeper of its backups, as the desktop game runs.
+class BackupKeeperTest : public GameFixture {
+protected:
+    void TearDown() override { CloseGame(); }
+    // Starts the game on the folder's saved game, designing the first floor of a new one.
+    void OpenGame() {
+        CloseGame();
+        sqlite = SqlitePreferenceStore::Open(folder.Path() / DataFolder::preferenceFileName).store;
+        ASSERT_NE(sqlite, nullptr);
+        store = sqlite.get();
+        BuildGame();
+        BackupKeeper::AddTo(GetScene(), *sqlite, folder.Path());
+        session->Start();
+        RunFrames(1);
+        FinishChooser();
+        RunFrames(1);
+    }
+    void QuitGame() {
+        GetScene().NotifyQuit();
+        CloseGame();
+    }
+    void CloseGame() {
+        pointer.reset();
+        session.reset();
+        store = &preferences;
+        sqlite.reset();
+    }
+    std::vector<double> BackedUpCoins() const {
+        std::vector<double> coins;
+        for (const SaveBackups::Backup& backup : SaveBackups::List(folder.Path())) {
+            EXPECT_EQ(backup.problem, "") << "backup " << backup.number;
+            coins.push_back(backup.coins);
+        }
+        return coins;
+    }
+
+    TemporaryDirectory folder;
+    std::unique_ptr<SqlitePreferenceStore> sqlite;
+};
+
+TEST_F(BackupKeeperTest, AResetGameKeepsNoBackupAndTheGameBeforeItCanBePutBack) {
+    OpenGame();
+    Income::I->ChangeCoins(5000);
+    QuitGame();
+    const std::vector<double> before = BackedUpCoins();
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_GE(before[0], 5000);
+
+    OpenGame();
+    Tap("SettingsButton");
+    TapIn("PanelSettings", "ResetButton");
+    TapIn("PanelResetConfirm", "ConfirmReset");
+    TapIn("PanelResetDone", "QuitNow");
+    QuitGame();
+    EXPECT_EQ(BackedUpCoins(), before) << "the reset game pushed no backup of a real game out";
+
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunSavesRestore(folder.Path(), "1", out, err), 0) << err.str();
+    OpenGame();
+    EXPECT_EQ(GameManager::GM->openFloors, 1);
+    EXPECT_EQ(GameManager::GM->coins, before[0]) << "the game from before the reset is back";
+}
+
+}  // namespace
