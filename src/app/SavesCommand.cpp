@@ -1,8 +1,12 @@
 #include "app/SavesCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
@@ -34,6 +38,12 @@ std::string Row(const SaveBackups::Backup& backup) {
     return text;
 }
 
+int NoSuchBackup(const std::filesystem::path& dataFolder, int number, std::ostream& err) {
+    err << "saves: there is no backup " << number << " in " << (dataFolder / SaveBackups::folderName).string()
+        << " (cratewick saves list shows them)\n";
+    return 2;
+}
+
 }  // namespace
 
 int RunSavesList(const std::filesystem::path& dataFolder, std::ostream& out, std::ostream&) {
@@ -53,7 +63,20 @@ int RunSavesList(const std::filesystem::path& dataFolder, std::ostream& out, std
     return 0;
 }
 
-int RunSavesRestore(const std::filesystem::path& dataFolder, int number, std::ostream& out, std::ostream& err) {
+int RunSavesRestore(const std::filesystem::path& dataFolder, const std::string& numberText, std::ostream& out,
+                    std::ostream& err) {
+    int number = 0;
+    const char* last = numberText.data() + numberText.size();
+    if (const auto [end, error] = std::from_chars(numberText.data(), last, number);
+        error != std::errc() || end != last || number < 1) {
+        err << "saves: \"" << numberText << "\" is not the number of a backup: give one of the numbers that "
+            << "cratewick saves list shows (1, 2, ...)\n";
+        return 2;
+    }
+    // A folder that no game kept a backup in has nothing to put back, nor a lock file to take.
+    if (std::error_code ignored; !std::filesystem::is_directory(dataFolder / SaveBackups::folderName, ignored)) {
+        return NoSuchBackup(dataFolder, number, err);
+    }
     bool running = false;
     std::string error;
     const std::unique_ptr<DataFolderLock> alone = DataFolderLock::Alone(dataFolder, running, error);
@@ -69,9 +92,7 @@ int RunSavesRestore(const std::filesystem::path& dataFolder, int number, std::os
     const auto chosen = std::find_if(backups.begin(), backups.end(),
                                      [number](const SaveBackups::Backup& backup) { return backup.number == number; });
     if (chosen == backups.end()) {
-        err << "saves: there is no backup " << number << " in " << (dataFolder / SaveBackups::folderName).string()
-            << " (cratewick saves list shows them)\n";
-        return 2;
+        return NoSuchBackup(dataFolder, number, err);
     }
     if (!chosen->problem.empty()) {
         err << "saves: backup " << number << " cannot be read (" << chosen->problem << "); choose another\n";
@@ -98,9 +119,7 @@ CLI::App* SavesCommandLine::Add(CLI::App& app) {
     list = command->add_subcommand("list", "List the backups, newest first: number, time, coins, level, floors.");
     list->add_option("--data-dir", dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/cratewick)");
     restore = command->add_subcommand("restore", "Put backup NUMBER back as the saved game (the game must be closed).");
-    restore->add_option("number", number, "The backup's number, as the list shows it")
-        ->required()
-        ->check(CLI::PositiveNumber);
+    restore->add_option("number", number, "The backup's number, as the list shows it")->required();
     restore->add_option("--data-dir", dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/cratewick)");
     return command;
 }

@@ -44,7 +44,7 @@ protected:
         std::string out;
         std::string err;
     };
-    Run Restore(int number) const {
+    Run Restore(const std::string& number) const {
         std::ostringstream out;
         std::ostringstream err;
         const int status = RunSavesRestore(folder.Path(), number, out, err);
@@ -108,7 +108,7 @@ TEST_F(SavesCommandTest, RestorePutsABackupBackAndKeepsTheSavedGameItReplaces) {
     const double older = backups[1].coins;
     const double newer = backups[0].coins;
 
-    const Run restored = Restore(1);
+    const Run restored = Restore("1");
     ASSERT_EQ(restored.status, 0) << restored.err;
     EXPECT_NE(restored.out.find("Backup 1 ("), std::string::npos) << restored.out;
     EXPECT_EQ(Field(Play(0), "coins"), older) << "the game loads the backup";
@@ -129,6 +129,23 @@ TEST_F(SavesCommandTest, RestorePutsABackupBackAndKeepsTheSavedGameItReplaces) {
     EXPECT_EQ(keptCoins, newer) << "the saved game it replaced";
 }
 
+TEST_F(SavesCommandTest, RestoreRefusesWhatIsNotTheNumberOfABackupAndTouchesNothing) {
+    const Run nothingYet = Restore("1");
+    EXPECT_EQ(nothingYet.status, 2);
+    EXPECT_NE(nothingYet.err.find("there is no backup 1 in "), std::string::npos) << nothingYet.err;
+
+    Play(30);
+    const double coins = SaveBackups::List(folder.Path())[0].coins;
+    for (const char* number : {"0", "-1", "abc", "1x", "1.5", "", " 1", "99999999999"}) {
+        SCOPED_TRACE(number);
+        const Run refused = Restore(number);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_NE(refused.err.find("is not the number of a backup"), std::string::npos) << refused.err;
+    }
+    EXPECT_EQ(Field(Play(0), "coins"), coins) << "the saved game is untouched";
+    EXPECT_EQ(SaveBackups::List(folder.Path()).size(), 1u);
+}
+
 TEST_F(SavesCommandTest, RestoreRefusesWhileTheGameRunsAndWhatItCannotPutBack) {
     Play(30);
     Play(30);
@@ -136,14 +153,14 @@ TEST_F(SavesCommandTest, RestoreRefusesWhileTheGameRunsAndWhatItCannotPutBack) {
         std::string error;
         const auto game = DataFolderLock::ForGame(folder.Path(), error);
         ASSERT_NE(game, nullptr) << error;
-        const Run refused = Restore(1);
+        const Run refused = Restore("1");
         EXPECT_EQ(refused.status, 1);
         EXPECT_NE(refused.err.find("the game is running on"), std::string::npos) << refused.err;
     }
     const double coins = SaveBackups::List(folder.Path())[0].coins;
-    EXPECT_EQ(Restore(7).status, 2) << "no such backup";
+    EXPECT_EQ(Restore("7").status, 2) << "no such backup";
     std::ofstream(SaveBackups::List(folder.Path()).back().file, std::ios::trunc) << "not a saved game";
-    const Run unreadable = Restore(1);
+    const Run unreadable = Restore("1");
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_NE(unreadable.err.find("cannot be read"), std::string::npos) << unreadable.err;
     EXPECT_EQ(Field(Play(0), "coins"), coins) << "the saved game is untouched";
