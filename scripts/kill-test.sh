@@ -66,7 +66,11 @@ listBackups
 
 "$game" simulate --data-dir "$folder" --seconds 100000 >/dev/null 2>"$folder/run.log" &
 running=$!
-pause 0.3 0
+# Until the game holds its shared lock on the folder, which `flock` then cannot take alone.
+for ((tries = 0; tries < 100; tries++)); do
+    flock -n -x "$folder/cratewick.lock" true || break
+    sleep 0.1
+done
 if "$game" saves restore "$newest" --data-dir "$folder" >/dev/null 2>"$folder/restore.log"; then
     fail "backup $newest was put back while the game ran"
 fi
