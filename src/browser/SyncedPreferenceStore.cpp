@@ -40,3 +40,7 @@ void SyncedPreferenceStore::Flush() {
     store->Flush();
     BrowserStorage::Sync();
 }
+
+std::filesystem::path SyncedPreferenceStore::KeepCopyAside() {
+    return store->KeepCopyAside();
+}

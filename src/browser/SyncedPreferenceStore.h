@@ -21,6 +21,8 @@ public:
     void DeleteKey(const std::string& key) override;
 
     void Flush() override;
+    // The copy lands beside the store's file, and reaches IndexedDB with the next flush.
+    std::filesystem::path KeepCopyAside() override;
 
 private:
     std::unique_ptr<PreferenceStore> store;
