@@ -126,8 +126,26 @@ test('a new game starts, is played through the welcome and the chooser, and surv
   const links = await page.evaluate(() => window.openedLinks);
   assert.equal(links.length, 1, `links opened: ${links}`);
   assert.match(links[0], /^mailto:[^?]+@[^?]+\?subject=.+&body=.*Web%20page%20on%20.+Device%3A(Headless)?Chrome%20\d.+resulution%3A1080%20x%201800%20/);
+  // The version, then the test panel's code on the footer's dots (3 1 2 2 1 3), and its first store
+  // link: the store page opens without the rating prompt.
+  await tap(page, 180, 689);
+  for (const dot of [3, 1, 2, 2, 1, 3]) {
+    await tap(page, 220 + 40 * dot, 689);
+  }
+  await tap(page, 72, 666);
+  const withStore = await page.evaluate(() => window.openedLinks);
+  assert.equal(withStore.length, 2, `links opened: ${withStore}`);
+  assert.match(withStore[1], /^https?:\/\//);
+  // SAVE SLOTS: SAVED GAME fills the field with the saved record, COPY puts it on the page's clipboard.
+  await tap(page, 345, 561);
+  await tap(page, 92, 269);
+  await tap(page, 240, 269);
+  const copied = await page.evaluate(() => Module.clipboardText);
+  assert.match(copied, /FLOOR0=/, `copied: ${copied}`);
+  await tap(page, 431, 33);
+  await tap(page, 440, 105);
   await tap(page, 419, 149);
-  step('a feedback mail written');
+  step('a feedback mail written and the store page opened');
 
   // The building runs: boxes and the truck move, and the coin counter is drawn.
   await snapshot(page, 'before', 0, 80, canvasWidth, 700);
