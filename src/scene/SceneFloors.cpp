@@ -38,7 +38,8 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     packerAnimation.Play("Packer");
     AddAccelerator(packer);
 
-    SceneObject& workerPicture = Rect(floor, "Worker", {182, 2}, {44, 88});
+    // Beside the machine, clear of the scroll arrows' gutter along the right edge.
+    SceneObject& workerPicture = Rect(floor, "Worker", {167, -2}, {40, 80});
     auto& worker = workerPicture.AddComponent<RawImage>();
 
     Text& price = Label(floor, "Price", {-10, 86}, {150, 30}, "0", 22, cream, TextAlignment::Left);

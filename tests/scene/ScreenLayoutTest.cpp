@@ -79,6 +79,20 @@ TEST_F(ScreenLayout, TheScrollLimitsShowTheWholeLoadingBayAndTheTopFloor) {
     }
 }
 
+// A floor's machine, packer and worker stand clear of the scroll arrows' gutter along the right
+// edge: the arrows would hide them.
+TEST_F(ScreenLayout, EachFloorsPeopleAndMachinesStandClearOfTheScrollArrows) {
+    StartBuilding(3);
+    const WorldRect arrows = Find("ScrollArrows").WorldBounds();
+    for (int floor = 0; floor < 3; ++floor) {
+        const SceneObject& floorObject = Find("Floor" + std::to_string(floor));
+        for (const char* part : {"Machine", "Packer", "Worker"}) {
+            const SceneObject& shown = *floorObject.FindChild(part);
+            EXPECT_LE(shown.WorldBounds().right, arrows.left) << PathOf(shown);
+        }
+    }
+}
+
 // The lift stands in full view, wide enough for a finger, with its boxes inside it; a tap on it
 // speeds them up and shows: the whole shaft lights up with a click, the boxes stretch with their
 // speed, and the light fades again.
