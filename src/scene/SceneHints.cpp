@@ -69,7 +69,9 @@ void SceneBuilder::AimHand(SceneObject& hint, const SceneObject& target, float a
 
 void SceneBuilder::AimTutorialHands() {
     SceneObject& chooser = *canvas->FindChild("PanelChooseItem");
-    AimHand(*canvas->FindChild("HintChooser"), *chooser.FindChild("Card")->FindChild("Slot0")->FindChild("Picture"));
+    // Aimed at the picture's right end: the hand hangs over the slot's edge, clear of its profit caption.
+    AimHand(*canvas->FindChild("HintChooser"), *chooser.FindChild("Card")->FindChild("Slot0")->FindChild("Picture"),
+            0.98f);
     // Aimed at the button's right end, so that the hand keeps off the middle of the machine beside it.
     AimHand(*canvas->FindChild("HintUpgradeReady"), *gm->rootFloors->Child(0)->FindChild("FLOOR0"), 0.85f);
     AimHand(*canvas->FindChild("HintBuyButton"), floorPanel->updateButton->Object());
