@@ -27,17 +27,17 @@ struct BoosterLook {
 constexpr BoosterLook boosterLooks[] = {
     {"BoosterProductionSpeed",
      "x2",
-     {0.7f, 1, 0.6f, 1},
+     {0.55f, 1, 0.35f, 1},
      "Production x2: the whole building works twice as fast for a minute of game time.",
      "Double speed! The building, the trucks and this timer all run twice as fast."},
     {"BoosterProfitValue",
      "x3",
-     {1, 0.95f, 0.5f, 1},
+     {1, 0.85f, 0.2f, 1},
      "Profit x3: for 60 seconds every truck pays three times the value of its load.",
      "Profit x3! For 60 seconds every truck pays triple."},
     {"BoosterTruckSpeed",
      "x2",
-     {0.6f, 0.9f, 1, 1},
+     {0.4f, 0.85f, 1, 1},
      "Truck speed x2: for 60 seconds trucks come twice as often and drive twice as fast.",
      "Turbo trucks! For 60 seconds they come twice as often."},
 };
@@ -72,14 +72,16 @@ Boosters::Timer& SceneBuilder::BuildBooster(SceneObject& bar, int slot) {
     SceneObject& button = Rect(bar, look.name, {boosterSlotX[slot], 0}, boosterSize);
     Button& press = AddButton(button, look.name);
     Boosters::BoosterBase* booster = nullptr;
+    // Bright, full-coloured sparks bursting around the picture, to read on the dark bar; they
+    // are drawn under the timer's strip, which stays readable.
     SceneObject& fireworksObject = Rect(button, "Fireworks", {0, 8}, {54, 54});
     fireworksObject.SetActive(false);
     auto& fireworks = fireworksObject.AddComponent<ParticleSystem>();
     fireworks.particle = Picture("Firework", 40, 40);
     fireworks.loop = true;
-    fireworks.count = 16;
-    fireworks.duration = 1.1f;
-    fireworks.spread = 58;
+    fireworks.count = 20;
+    fireworks.duration = 1.4f;
+    fireworks.spread = 62;
     fireworks.color = look.sparkle;
     if (slot == 0) {
         auto& production = button.AddComponent<Boosters::BoosterProductionSpeed>();
