@@ -142,16 +142,17 @@ void SceneBuilder::BuildBoosterInfo(SceneObject& parent) {
 }
 
 void SceneBuilder::BuildSpeedBank(SceneObject& bar, SceneObject& parent, Boosters::Timer& truckTimer) {
-    SceneObject& chip = Rect(bar, "SpeedBank", {160, 0}, {144, 64});
+    // Low in the bar: the level-up hint's hand points at the button over it from the room left above.
+    SceneObject& chip = Rect(bar, "SpeedBank", {160, -6}, {144, 56});
     Button& open = AddButton(chip, "SpeedBankChip");
-    AddImage(Rect(chip, "Icon", {-48, 2}, {40, 40}), "SpeedBankIcon");
-    Label(chip, "Caption", {18, 16}, {100, 18}, "TURBO BANK", 12, gold).bold = true;
+    AddImage(Rect(chip, "Icon", {-48, 0}, {36, 36}), "SpeedBankIcon");
+    Label(chip, "Caption", {18, 13}, {100, 18}, "TURBO BANK", 12, gold).bold = true;
     // The bank runs first, its keeper right after it; the keeper hides the bank while it is empty.
     auto& bank = Rect(chip, "Bank", {0, 0}, {0, 0}).AddComponent<UITimeBehaviorBoost>();
     auto& keeper = chip.AddComponent<UISpeedBoostBank>();
-    bank.timeText = &Label(chip, "Time", {18, -1}, {100, 22}, "0h:0m:0s", 15, cream);
+    bank.timeText = &Label(chip, "Time", {18, -3}, {100, 22}, "0h:0m:0s", 15, cream);
     bank.timeText->bold = true;
-    SceneObject& chipBar = Rect(chip, "BankBar", {18, -17}, {96, 8});
+    SceneObject& chipBar = Rect(chip, "BankBar", {18, -16}, {96, 7});
     AddImage(chipBar, "BarBack");
     bank.barTime = &AddImage(Rect(chipBar, "Fill", {0, 0}, chipBar.size), "ExpFill");
     bank.barTime->fillMethod = ImageFill::Horizontal;

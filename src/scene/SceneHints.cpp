@@ -8,14 +8,15 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
     // A hint: a short text in a bubble and a hand pointing at what the player should press (aimed once
     // the whole screen is built). The bubble stands where it hides nothing to press at that moment,
     // neither the target nor what comes next. A hint takes no taps.
-    const auto hint = [&](std::string name, Vec2 bubble, Vec2 bubbleSize, std::string text) -> SceneObject& {
+    const auto hint = [&](std::string name, Vec2 bubble, Vec2 bubbleSize, std::string text,
+                          Vec2 handSize = {56, 64}) -> SceneObject& {
         SceneObject& root = Rect(parent, std::move(name), {0, 0}, {0, 0});
         root.SetActive(false);
         overlays.push_back(&root);
         SceneObject& balloon = Rect(root, "Bubble", bubble, bubbleSize);
         AddImage(balloon, "HintBubble");
         Label(balloon, "Text", {0, 0}, {bubbleSize.x - 24, bubbleSize.y - 8}, std::move(text), 20, ink);
-        SceneObject& finger = Rect(root, "Hand", {0, 0}, {56, 64});
+        SceneObject& finger = Rect(root, "Hand", {0, 0}, handSize);
         AddImage(finger, "Hand");
         finger.AddComponent<Animator>().Play("Point");
         return root;
@@ -50,8 +51,9 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
         &hint("HintUpgradeReady", {0, 132}, {360, 64}, "An upgrade is ready! Tap your floor's button"),
         // Above the upgrade panel's card, clear of its close button.
         &hint("HintBuyButton", {0, 280}, {360, 64}, "Buy it: your floor makes more"),
-        // Under the strips, over the locked floor's top, whatever the scroll.
-        &hint("HintLevelUp", {0, 250}, {360, 42}, "Level up! Tap to take your bonus"),
+        // Under the strips, over the locked floor's top, whatever the scroll. Its hand is a small one:
+        // there is little room between the level-up button and the banked boost under it.
+        &hint("HintLevelUp", {0, 250}, {360, 42}, "Level up! Tap to take your bonus", {34, 39}),
         &Rect(parent, "HintDone", {0, 0}, {0, 0})};
     tutorial->ObjectStep[5]->SetActive(false);
 }
@@ -59,12 +61,13 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
 void SceneBuilder::AimHand(SceneObject& hint, const SceneObject& target, float along) {
     // The hand's fingertip is at its top, a little left of its middle; it points at the target from
     // just under it, so that it hides it at no moment of its tapping.
-    constexpr Vec2 fingertip{-3.5f, 32};
-    constexpr float gap = 6;
+    SceneObject& hand = *hint.FindChild("Hand");
+    const Vec2 fingertip{-hand.size.x / 16, hand.size.y / 2};
+    const float gap = hand.size.y / 16 + 2;
     const WorldRect aim = target.WorldBounds();
     const float scale = canvas->WorldScale().x;
     const Vec2 tip{(aim.left + (aim.right - aim.left) * along) / scale, aim.bottom / scale - gap};
-    hint.FindChild("Hand")->localPosition = {tip.x - fingertip.x, tip.y - fingertip.y, 0};
+    hand.localPosition = {tip.x - fingertip.x, tip.y - fingertip.y, 0};
 }
 
 void SceneBuilder::AimTutorialHands() {
