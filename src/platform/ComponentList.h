@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-class Component;
+#include "platform/Component.h"
 
 // Components in the order they were added to the scene, which is the order every hook runs in. Each
 // is known by that order: a removal finds its entry by a binary search and leaves a hole, so no other
@@ -27,6 +27,17 @@ public:
         std::uint64_t seenReshuffles = reshuffles;
         std::size_t i = 0;
         while (i < entries.size() && entries[i].order < limit) {
+            // Hundreds of boxes' hooks run in a row, each reading a component and its object that
+            // lie anywhere on the heap: asking for both a few turns early keeps the walk from
+            // waiting on memory at every box.
+            if (i + 2 * prefetchAhead < entries.size()) {
+                __builtin_prefetch(entries[i + 2 * prefetchAhead].component);
+            }
+            if (i + prefetchAhead < entries.size()) {
+                if (const Component* ahead = entries[i + prefetchAhead].component) {
+                    __builtin_prefetch(&ahead->Object());
+                }
+            }
             const std::uint64_t order = entries[i].order;
             if (Component* component = entries[i].component) {
                 visit(*component);
@@ -52,6 +63,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t prefetchAhead = 8;
+
     struct Entry {
         std::uint64_t order;
         Component* component;  // nullptr: a hole left by a removal
