@@ -8,13 +8,7 @@
 #include <new>
 
 #include "FullBuilding.h"
-#include "app/GameSession.h"
 #include "game/GameManager.h"
-#include "platform/Log.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SilentAudioBackend.h"
-#include "ui/UIChooseProduct.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -54,23 +48,11 @@ BENCHMARK(BM_FullBuildingFrame)->Unit(benchmark::kMicrosecond);
 
 // A new game as `simulate` starts one: floor 0 designed as DONE offers it, one truck, a few boxes,
 // the tutorial's first hint, and every other floor locked with its pool of hidden boxes.
-struct NewGame {
-    MemoryPreferenceStore preferences;
-    ManualClock clock;
-    SilentAudioBackend audio;
-    GameSession session{preferences, clock, audio, {1}};
-
+struct NewGame : HeadlessGame {
     NewGame() {
-        Log::SetStderrLevel(LogLevel::Error);
-        session.Start();
-        GameManager::GM->panelChooseItem->GetComponent<UIChooseProduct>()->FinishChoice();
         for (int i = 0; i < 60 * 20; ++i) {
             Step();
         }
-    }
-    void Step() {
-        clock.Advance(frame);
-        session.GetScene().AdvanceFrame(frame);
     }
 };
 

@@ -2,36 +2,20 @@
 
 #include <cstddef>
 
-#include "app/GameSession.h"
+#include "HeadlessGame.h"
 #include "floor/MachineryAcceleration.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "game/GameManager.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
 #include "platform/RawImage.h"
-#include "platform/SilentAudioBackend.h"
-#include "ui/UIChooseProduct.h"
 #include "ui/UISetFloors.h"
-
-inline constexpr double frame = 1.0 / 60;
 
 // The whole building at full load: every floor open at the last level, both accelerators of every
 // floor full, the production booster's time scale of 2, and the lift full of boxes.
-struct FullBuilding {
-    MemoryPreferenceStore preferences;
-    ManualClock clock;
-    SilentAudioBackend audio;
-    GameSession session{preferences, clock, audio, {1}};
-
+struct FullBuilding : HeadlessGame {
     FullBuilding() {
-        Log::SetStderrLevel(LogLevel::Error);
-        session.Start();
-        // Floor 0 is designed as DONE offers it; that also sets the trucks going.
-        GameManager::GM->panelChooseItem->GetComponent<UIChooseProduct>()->FinishChoice();
         Step();
         UpdateData& tables = *UpdateData::UD;
         for (const auto& [key, record] : UpdateData::updates) {
@@ -65,8 +49,7 @@ struct FullBuilding {
         if (session.GetScene().Time().frameCount % 300 == 0) {
             FillAccelerators();
         }
-        clock.Advance(frame);
-        session.GetScene().AdvanceFrame(frame);
+        HeadlessGame::Step();
     }
     // Boxes on their way; the floors' pools keep their hidden copies beside them.
     std::size_t BoxesAlive() {
