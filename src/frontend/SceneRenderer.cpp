@@ -190,11 +190,27 @@ const SpriteCache::Picture& SceneRenderer::TintedPicture(std::string_view name, 
     return sprites.Get(name, width, height, baked);
 }
 
-void SceneRenderer::AddPicture(const SpriteCache::Picture& picture, const SDL_Rect& source, const SDL_Rect& destination,
-                               Color tint, double angleDegrees, SDL_Point pivot, std::optional<SDL_Rect> clip) {
+void SceneRenderer::AddPicture(std::string_view name, const SpriteCache::Picture& picture, const SDL_Rect& source,
+                               const SDL_Rect& destination, Color tint, double angleDegrees, SDL_Point pivot,
+                               std::optional<SDL_Rect> clip) {
     // A uniform picture's texture holds its colour alone; its cover comes with the copy.
     if (picture.uniform) {
         tint.a *= picture.uniformCover;
+    }
+    if (picture.uniform && picture.textureHeight < picture.height) {
+        if (angleDegrees == 0 && source.w == destination.w && source.h == destination.h) {
+            // Every row of a shade is alike: its strip laid down band by band gives the same pixels.
+            for (int row = 0; row < source.h; row += picture.textureHeight) {
+                const int rows = std::min(picture.textureHeight, source.h - row);
+                drawList.AddCopy(picture.texture, {source.x, 0, source.w, rows},
+                                 {destination.x, destination.y + row, destination.w, rows}, true, tint, 0, {}, clip);
+            }
+            return;
+        }
+        // Scaled or turned, a copy is made from the whole picture.
+        drawList.AddCopy(sprites.GetWhole(name, picture.width, picture.height).texture, source, destination, true, tint,
+                         angleDegrees, pivot, clip);
+        return;
     }
     drawList.AddCopy(picture.texture, source, destination, !picture.opaque || picture.uniform, tint, angleDegrees,
                      pivot, clip);
@@ -208,7 +224,7 @@ void SceneRenderer::CopyPicture(std::string_view name, int makeWidth, int makeHe
     const SpriteCache::Picture& picture = TintedPicture(name, makeWidth, makeHeight, tint);
     const SDL_Point centre =
         pivot ? SDL_Point{Rounded(pivot->x), Rounded(pivot->y)} : SDL_Point{destination.w / 2, destination.h / 2};
-    AddPicture(picture, {0, 0, picture.width, picture.height}, destination, tint, angleDegrees, centre);
+    AddPicture(name, picture, {0, 0, picture.width, picture.height}, destination, tint, angleDegrees, centre);
 }
 
 void SceneRenderer::DrawImage(const Image& image, const Placement& place, const AnimatorPose& pose) {
@@ -246,7 +262,7 @@ void SceneRenderer::DrawImage(const Image& image, const Placement& place, const 
         drawn.y += drawn.h - height;
         drawn.h = height;
     }
-    AddPicture(picture, source, drawn, tint);
+    AddPicture(image.sprite->name, picture, source, drawn, tint);
 }
 
 void SceneRenderer::DrawRepeated(std::string_view name, int width, float pieceHeightInWidths,
@@ -259,7 +275,7 @@ void SceneRenderer::DrawRepeated(std::string_view name, int width, float pieceHe
     const int firstOnScreen = std::max(0, -destination.y / pieceHeight);
     for (int y = destination.y + firstOnScreen * pieceHeight; y < bottom && y < outputHeight; y += pieceHeight) {
         const int height = std::min(pieceHeight, bottom - y);
-        AddPicture(picture, {0, 0, picture.width, height}, {destination.x, y, destination.w, height}, tint);
+        AddPicture(name, picture, {0, 0, picture.width, height}, {destination.x, y, destination.w, height}, tint);
     }
 }
 
@@ -306,7 +322,7 @@ void SceneRenderer::DrawRig(const SpriteRig& rig, const Placement& place, const 
                 Color beltTint = tint;
                 const SpriteCache::Picture& belt =
                     TintedPicture(part.sprite, Rounded(width + period), makeHeight, beltTint);
-                AddPicture(belt, {0, 0, belt.width, belt.height},
+                AddPicture(part.sprite, belt, {0, 0, belt.width, belt.height},
                            Pixels(left - shift * stretchX, top, (width + period) * stretchX, height * stretchY),
                            beltTint, 0, {}, Pixels(left, top, width * stretchX, height * stretchY));
                 continue;

@@ -47,6 +47,10 @@ public:
     void SetLeaveOutHidden(bool leaveOut) { drawList.leaveOutHidden = leaveOut; }
     // Off, every frame is drawn whole, even where the renderer still shows what it drew before.
     void SetKeepsPicture(bool keeps) { drawList.keepsPicture = keeps; }
+    // Off, shades are kept as whole pictures rather than strips of their rows.
+    void SetKeepsShadeStrips(bool keeps) { sprites.keepsShadeStrips = keeps; }
+    // Pixels the kept pictures' textures hold.
+    std::int64_t PicturePixels() const { return sprites.TexturePixels(); }
     // What the window shows can no longer be trusted (resized, uncovered): the next frame is drawn whole.
     void RedrawAll() { drawList.ForgetPicture(); }
     // Pixels the last frame drew again.
@@ -86,8 +90,8 @@ private:
     void DrawGuiLabels(const Gui& gui, const SceneObject* screen);
     // The picture with the tint drawn into it where that pays; tint becomes what the copy still applies.
     const SpriteCache::Picture& TintedPicture(std::string_view name, int width, int height, Color& tint);
-    void AddPicture(const SpriteCache::Picture& picture, const SDL_Rect& source, const SDL_Rect& destination,
-                    Color tint, double angleDegrees = 0, SDL_Point pivot = {},
+    void AddPicture(std::string_view name, const SpriteCache::Picture& picture, const SDL_Rect& source,
+                    const SDL_Rect& destination, Color tint, double angleDegrees = 0, SDL_Point pivot = {},
                     std::optional<SDL_Rect> clip = std::nullopt);
     // Copies a picture made at makeWidth × makeHeight into the destination, tinted, turned by
     // angleDegrees about the pivot (pixels from the destination's corner).

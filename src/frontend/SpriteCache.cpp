@@ -16,6 +16,8 @@ namespace {
 // Pictures unused for this many frames (five seconds at 60 frames a second) are let go.
 constexpr std::int64_t keepFrames = 300;
 constexpr float coverSteps = 32;
+// A shade's texture holds this many of its rows: a full-screen backdrop needs a sixteenth of its memory.
+constexpr int shadeStripRows = 64;
 
 // A picture without a recipe: plain, so it is seen and not mistaken for art.
 void DrawPlaceholder(Painter& painter) {
@@ -65,6 +67,14 @@ float SpriteCache::StepCover(float cover) {
 }
 
 const SpriteCache::Picture& SpriteCache::Get(std::string_view name, int width, int height, Color tint) {
+    return Find(name, width, height, tint, false);
+}
+
+const SpriteCache::Picture& SpriteCache::GetWhole(std::string_view name, int width, int height) {
+    return Find(name, width, height, Colors::White, true);
+}
+
+const SpriteCache::Picture& SpriteCache::Find(std::string_view name, int width, int height, Color tint, bool whole) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     tint.a = StepCover(tint.a);
@@ -79,12 +89,24 @@ const SpriteCache::Picture& SpriteCache::Get(std::string_view name, int width, i
             key += std::to_string(std::lround(channel * 255));
         }
     }
+    whole = whole || !keepsShadeStrips;
+    if (whole) {
+        key += "/whole";
+    }
     auto found = pictures.find(key);
     if (found == pictures.end()) {
-        found = pictures.emplace(key, Make(name, width, height, tint)).first;
+        found = pictures.emplace(key, Make(name, width, height, tint, whole)).first;
     }
     found->second.lastUsedFrame = frame;
     return found->second;
+}
+
+std::int64_t SpriteCache::TexturePixels() const {
+    std::int64_t total = 0;
+    for (const auto& [name, picture] : pictures) {
+        total += std::int64_t{picture.width} * picture.textureHeight;
+    }
+    return total;
 }
 
 void SpriteCache::EndFrame() {
@@ -101,7 +123,7 @@ void SpriteCache::EndFrame() {
     });
 }
 
-SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int height, Color tint) {
+SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int height, Color tint, bool whole) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cairo = cairo_create(surface);
     Painter painter(cairo, width, height);
@@ -157,15 +179,16 @@ SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int hei
     picture.opaque = opaque;
     picture.uniform = uniform;
     picture.uniformCover = static_cast<float>(first >> 24) / 255 * tint.a;
+    picture.textureHeight = uniform && !whole ? std::min(height, shadeStripRows) : height;
     // Cairo's pixels share the formats' layout: blue, green, red, then cover (or nothing), or with red
     // and blue swapped above for a red-first target. A shade's texture keeps only its colour: laid
     // over with one cover, SDL blends it far faster than it blends a texture's own cover pixel by pixel.
     const Uint32 format = opaque || uniform ? opaqueFormat : coverFormat;
-    picture.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    picture.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, picture.textureHeight);
     if (picture.texture) {
         SDL_UpdateTexture(picture.texture, nullptr, data, stride);
     } else {
-        Log::Error("Cannot make a texture of " + std::to_string(width) + " x " + std::to_string(height) +
+        Log::Error("Cannot make a texture of " + std::to_string(width) + " x " + std::to_string(picture.textureHeight) +
                    " pixels: " + SDL_GetError());
     }
     cairo_surface_destroy(surface);

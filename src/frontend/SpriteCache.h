@@ -20,9 +20,11 @@ public:
         int width = 0;
         int height = 0;
         bool opaque = false;  // every pixel covers fully: copied without blending
-        // Every pixel alike (a shade): the texture holds the colour alone, laid over with this cover.
+        // Every pixel alike (a shade): the texture holds the colour alone, laid over with this cover,
+        // and only a strip of textureHeight rows of it, which copies lay down band by band.
         bool uniform = false;
         float uniformCover = 1;
+        int textureHeight = 0;
         std::int64_t lastUsedFrame = 0;
     };
 
@@ -35,14 +37,21 @@ public:
     // the tint. SDL blends a tinted copy several times slower than a plain one, so the tint goes into
     // the pixels; its cover is kept to 32 steps, so that a fade makes no more than 32 pictures.
     const Picture& Get(std::string_view name, int width, int height, Color tint = Colors::White);
+    // The same picture with a texture of its whole size, for a shade that is scaled or turned.
+    const Picture& GetWhole(std::string_view name, int width, int height);
     // A tint's cover as it is drawn into pictures.
     static float StepCover(float cover);
     // Lets go of the pictures not asked for in the last few seconds of frames.
     void EndFrame();
     std::size_t Size() const { return pictures.size(); }
+    // Pixels the kept textures hold.
+    std::int64_t TexturePixels() const;
+    // Off, shades are kept whole: for checking that their strips change nothing.
+    bool keepsShadeStrips = true;
 
 private:
-    Picture Make(std::string_view name, int width, int height, Color tint);
+    const Picture& Find(std::string_view name, int width, int height, Color tint, bool whole);
+    Picture Make(std::string_view name, int width, int height, Color tint, bool whole);
 
     SDL_Renderer* renderer;
     std::unordered_map<std::string, Picture> pictures;

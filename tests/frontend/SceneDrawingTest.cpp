@@ -184,6 +184,34 @@ TEST_F(SceneDrawing, RedrawingOnlyWhatChangedChangesNoPixel) {
     EXPECT_LT(fewestRedrawn, std::int64_t{width} * height / 2) << "some frames were drawn again only in part";
 }
 
+// Shades are kept as strips of their rows and laid down band by band: the upgrade panel's backdrop
+// over the whole screen and a locked floor's shade give the pixels of their whole pictures, while the
+// panel grows in and once it stands, for a fraction of the memory.
+TEST_F(SceneDrawing, ShadesKeptAsStripsChangeNoPixel) {
+    StartGameWithFirstFloor();
+    const auto drawnBothWays = [&](const std::string& moment) {
+        renderer->SetKeepsShadeStrips(true);
+        const GameWindow::Frame strips = Draw();
+        renderer->SetKeepsShadeStrips(false);
+        EXPECT_TRUE(strips.rgb == Draw().rgb) << moment;
+    };
+    RunWindow(Click(CentreOf(Find("FLOOR0"))), 1);
+    ASSERT_TRUE(Find("PanelUpdateFloor").ActiveInHierarchy());
+    for (int step = 0; step < 20; ++step) {
+        drawnBothWays("panel opening, frame " + std::to_string(step));
+        RunFrames(1);
+    }
+    // The pictures of the screen with the panel open, made afresh each way: the backdrop's strip
+    // saves nearly all of its rows.
+    const auto picturePixels = [&](bool strips) {
+        renderer = std::make_unique<SceneRenderer>(window->Renderer());
+        renderer->SetKeepsShadeStrips(strips);
+        Draw();
+        return renderer->PicturePixels();
+    };
+    EXPECT_GT(picturePixels(false) - picturePixels(true), std::int64_t{width} * (height - 100));
+}
+
 // The building is drawn in its view alone: with the strips' bands taken away, the rows they cover
 // look the same with the building as without it, wherever it is scrolled; the view's rows do not.
 TEST_F(SceneDrawing, TheBuildingIsDrawnOnlyBetweenTheStrips) {
