@@ -19,7 +19,6 @@ constexpr std::int64_t keepFrames = 120;
 // Sizes beyond these are not worth a font: nothing that small can be read, nothing that big is drawn.
 constexpr int smallestSize = 4;
 constexpr int largestSize = 400;
-constexpr std::size_t maxFonts = 48;
 
 }  // namespace
 
@@ -33,34 +32,37 @@ TextCache::~TextCache() {
     for (auto& [text, rendered] : texts) {
         SDL_DestroyTexture(rendered.texture);
     }
-    CloseFonts();
+    for (const OpenFont* open : {&regular, &boldFace}) {
+        if (open->font) {
+            TTF_CloseFont(open->font);
+        }
+    }
     TTF_Quit();
 }
 
-void TextCache::CloseFonts() {
-    for (auto& [size, font] : fonts) {
-        if (font) {
-            TTF_CloseFont(font);
-        }
-    }
-    fonts.clear();
-}
-
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
-    const auto fontKey = std::make_pair(pixelSize, bold);
-    if (auto found = fonts.find(fontKey); found != fonts.end()) {
-        return found->second;
+    OpenFont& open = bold ? boldFace : regular;
+    if (!open.font) {
+        if (fontMissingReported) {
+            return nullptr;
+        }
+        open.font = TTF_OpenFont(bold ? boldFont : regularFont, pixelSize);
+        if (!open.font) {
+            fontMissingReported = true;
+            Log::Error(std::string("Cannot open the DejaVu font (install fonts-dejavu-core): ") + TTF_GetError());
+            return nullptr;
+        }
+        TTF_SetFontHinting(open.font, TTF_HINTING_LIGHT);
+        open.pixelSize = pixelSize;
     }
-    TTF_Font* font = TTF_OpenFont(bold ? boldFont : regularFont, pixelSize);
-    if (!font && !fontMissingReported) {
-        fontMissingReported = true;
-        Log::Error(std::string("Cannot open the DejaVu font (install fonts-dejavu-core): ") + TTF_GetError());
+    if (open.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+            Log::Error("Cannot set the font to " + std::to_string(pixelSize) + " pixels: " + TTF_GetError());
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
     }
-    if (font) {
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    }
-    fonts.emplace(fontKey, font);
-    return font;
+    return open.font;
 }
 
 const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize, bool bold, Color colour,
@@ -132,10 +134,6 @@ void TextCache::EndFrame() {
     ++frame;
     if (frame % 30 != 0) {
         return;
-    }
-    // Every change of the window's size brings new sizes; rendered texts do not need their fonts.
-    if (fonts.size() > maxFonts) {
-        CloseFonts();
     }
     std::erase_if(texts, [this](auto& entry) {
         if (frame - entry.second.lastUsedFrame <= keepFrames) {

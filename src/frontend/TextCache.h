@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 #include "platform/Vector.h"
 
@@ -14,7 +12,8 @@ typedef struct _TTF_Font TTF_Font;
 
 // Texts as textures, rendered with the DejaVu fonts once for each text, size, weight and colour
 // they are shown with (SDL blends a tinted copy several times slower than a plain one); texts not
-// shown for a while are let go.
+// shown for a while are let go. Each weight's font is opened once and set to the size asked for:
+// a font open at each size would keep its own copy of the font's tables.
 class TextCache {
 public:
     struct Rendered {
@@ -40,11 +39,16 @@ public:
     void EndFrame();
 
 private:
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+
     TTF_Font* Font(int pixelSize, bool bold);
-    void CloseFonts();
 
     SDL_Renderer* renderer;
-    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    OpenFont regular;
+    OpenFont boldFace;
     std::unordered_map<std::string, Rendered> texts;
     std::string key;
     std::int64_t frame = 0;
