@@ -147,12 +147,21 @@ SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int hei
     bool uniform = true;
     std::uint32_t first = 0;
     std::memcpy(&first, data, 4);
+    // Art is drawn in runs of one colour: a pixel like the one before it is converted as that one was.
+    std::uint32_t lastDrawn = 0;
+    std::uint32_t lastConverted = 0;
+    bool converted = false;
     for (int y = 0; y < height; ++y) {
         auto* row = data + static_cast<std::ptrdiff_t>(y) * stride;
         for (int x = 0; x < width; ++x) {
             std::uint32_t pixel;
             std::memcpy(&pixel, row + x * 4, 4);
             uniform = uniform && pixel == first;
+            if (converted && pixel == lastDrawn) {
+                std::memcpy(row + x * 4, &lastConverted, 4);
+                continue;
+            }
+            lastDrawn = pixel;
             const std::uint32_t alpha = pixel >> 24;
             if (alpha != 255) {
                 opaque = false;
@@ -169,6 +178,8 @@ SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int hei
             if (redFirst) {
                 pixel = (pixel & 0xFF00FF00) | ((pixel >> 16) & 0xFF) | ((pixel & 0xFF) << 16);
             }
+            lastConverted = pixel;
+            converted = true;
             std::memcpy(row + x * 4, &pixel, 4);
         }
     }
