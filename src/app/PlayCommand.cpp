@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <iostream>
 #include <memory>
 #include <random>
@@ -28,6 +31,11 @@
 
 int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
     const auto startedAt = std::chrono::steady_clock::now();
+#if defined(__GLIBC__)
+    // The first frame's pictures are drawn on several threads. Their big pixel buffers go back to the
+    // system when freed, rather than raising the limit and staying in those threads' heaps for good.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // The window first: without a display nothing else is worth opening.
     GameWindow::Opened window = GameWindow::Open("Cratewick", {GameLayout::canvasWidth, GameLayout::canvasHeight});
     if (!window.window) {

@@ -80,14 +80,24 @@ Letterbox SceneRenderer::ViewOf(const Scene& scene, Vec2 outputPixels) {
 
 void SceneRenderer::Draw(Scene& scene, const Letterbox& letterbox) {
     view = letterbox;
+    if (sprites.Size() == 0) {
+        // Every picture is new (the first frame): a first walk only notes them, to be made side by side.
+        sprites.StartGathering();
+        DrawScene(scene);
+        sprites.MakeGathered();
+    }
     drawList.SetClip(std::nullopt);
     const Vec2 output = view.OutputPixels();
     drawList.Begin({Rounded(output.x), Rounded(output.y)}, bandColour);
+    DrawScene(scene);
+    drawList.Flush(renderer);
+}
+
+void SceneRenderer::DrawScene(Scene& scene) {
     for (const auto& root : scene.RootObjects()) {
         DrawObject(*root, {});
     }
     DrawGuiLabels(scene.GuiPass(), ScreenObject(scene));
-    drawList.Flush(renderer);
 }
 
 void SceneRenderer::EndFrame() {

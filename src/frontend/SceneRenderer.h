@@ -79,6 +79,8 @@ private:
         float unitsToPixels;                             // of the object's own units, still
     };
 
+    // Adds the scene's drawing to the list, objects first, then the labels of the GUI pass.
+    void DrawScene(Scene& scene);
     void DrawObject(const SceneObject& object, const PixelTransform& inherited);
     void DrawImage(const Image& image, const Placement& place, const AnimatorPose& pose);
     void DrawRepeated(std::string_view name, int width, float pieceHeightInWidths, const SDL_Rect& destination,

@@ -4,8 +4,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "frontend/Painter.h"
 #include "frontend/SpriteArt.h"
@@ -16,6 +20,8 @@ namespace {
 // Pictures unused for this many frames (five seconds at 60 frames a second) are let go.
 constexpr std::int64_t keepFrames = 300;
 constexpr float coverSteps = 32;
+// Pictures are made side by side on at most this many cores.
+constexpr unsigned mostMakers = 4;
 // A shade's texture holds this many of its rows: a full-screen backdrop needs a sixteenth of its memory.
 constexpr int shadeStripRows = 64;
 
@@ -94,6 +100,18 @@ const SpriteCache::Picture& SpriteCache::Find(std::string_view name, int width, 
         key += "/whole";
     }
     auto found = pictures.find(key);
+    if (found == pictures.end() && gathering) {
+        const bool noted = std::any_of(requests.begin(), requests.end(),
+                                       [this](const Request& request) { return request.key == key; });
+        if (tint == Colors::White && !noted) {
+            requests.push_back({key, std::string(name), width, height, whole});
+        }
+        notYetMade = Picture{};
+        notYetMade.width = width;
+        notYetMade.height = height;
+        notYetMade.textureHeight = height;
+        return notYetMade;
+    }
     if (found == pictures.end()) {
         found = pictures.emplace(key, Make(name, width, height, tint, whole)).first;
     }
@@ -123,14 +141,91 @@ void SpriteCache::EndFrame() {
     });
 }
 
+void SpriteCache::StartGathering() {
+    gathering = true;
+    requests.clear();
+}
+
+void SpriteCache::MakeGathered() {
+    gathering = false;
+    const std::size_t count = requests.size();
+    const auto pixelsOf = [this](std::size_t i) { return std::int64_t{requests[i].width} * requests[i].height; };
+    // Pictures being drawn hold their pixels until they are textures: no more at once than the
+    // biggest one alone, so that making them side by side takes no more memory than one by one.
+    std::int64_t budget = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        budget = std::max(budget, pixelsOf(i));
+    }
+    std::vector<Drawn> drawn(count);
+    std::vector<bool> done(count, false);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next = 0;
+    std::int64_t held = 0;
+    const auto drawNext = [&](std::unique_lock<std::mutex>& lock) {
+        const std::size_t i = next++;
+        held += pixelsOf(i);
+        lock.unlock();
+        Drawn pixels =
+            DrawPixels(requests[i].name, requests[i].width, requests[i].height, Colors::White, requests[i].whole);
+        lock.lock();
+        drawn[i] = pixels;
+        done[i] = true;
+        changed.notify_all();
+    };
+    const auto maker = [&] {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] { return next == count || held == 0 || held + pixelsOf(next) <= budget; });
+            if (next == count) {
+                return;
+            }
+            drawNext(lock);
+        }
+    };
+    std::vector<std::thread> makers;
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, mostMakers);
+    for (unsigned i = 0; i < cores && i < count; ++i) {
+        try {
+            makers.emplace_back(maker);
+        } catch (const std::system_error&) {
+            break;  // no threads here (a page without them): this thread draws them all
+        }
+    }
+    // This thread makes the textures in order, as each picture is drawn, drawing itself when no one else can.
+    for (std::size_t i = 0; i < count; ++i) {
+        std::unique_lock lock(mutex);
+        if (makers.empty()) {
+            while (!done[i]) {
+                drawNext(lock);
+            }
+        }
+        changed.wait(lock, [&] { return done[i]; });
+        Drawn pixels = drawn[i];
+        lock.unlock();
+        pictures.emplace(requests[i].key, Upload(requests[i].name, pixels)).first->second.lastUsedFrame = frame;
+        lock.lock();
+        held -= pixelsOf(i);
+        changed.notify_all();
+    }
+    for (std::thread& making : makers) {
+        making.join();
+    }
+    requests.clear();
+}
+
 SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int height, Color tint, bool whole) {
+    Drawn drawn = DrawPixels(name, width, height, tint, whole);
+    return Upload(name, drawn);
+}
+
+SpriteCache::Drawn SpriteCache::DrawPixels(std::string_view name, int width, int height, Color tint, bool whole) const {
+    Drawn drawn;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cairo = cairo_create(surface);
     Painter painter(cairo, width, height);
     if (!SpriteArt::Draw(painter, name)) {
-        if (unknownNames.emplace(name).second) {
-            Log::Warning("No picture is drawn for the name \"" + std::string(name) + "\": it shows as a plain tile");
-        }
+        drawn.known = false;
         DrawPlaceholder(painter);
     }
     cairo_destroy(cairo);
@@ -183,7 +278,7 @@ SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int hei
             std::memcpy(row + x * 4, &pixel, 4);
         }
     }
-    Picture picture;
+    Picture& picture = drawn.picture;
     picture.width = width;
     picture.height = height;
     opaque = opaque && tint.a >= 1;
@@ -191,17 +286,31 @@ SpriteCache::Picture SpriteCache::Make(std::string_view name, int width, int hei
     picture.uniform = uniform;
     picture.uniformCover = static_cast<float>(first >> 24) / 255 * tint.a;
     picture.textureHeight = uniform && !whole ? std::min(height, shadeStripRows) : height;
+    drawn.surface = surface;
+    return drawn;
+}
+
+SpriteCache::Picture SpriteCache::Upload(std::string_view name, Drawn& drawn) {
+    if (!drawn.known && unknownNames.emplace(name).second) {
+        Log::Warning("No picture is drawn for the name \"" + std::string(name) + "\": it shows as a plain tile");
+    }
+    Picture picture = drawn.picture;
+    cairo_surface_t* surface = drawn.surface;
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
     // Cairo's pixels share the formats' layout: blue, green, red, then cover (or nothing), or with red
     // and blue swapped above for a red-first target. A shade's texture keeps only its colour: laid
     // over with one cover, SDL blends it far faster than it blends a texture's own cover pixel by pixel.
-    const Uint32 format = opaque || uniform ? opaqueFormat : coverFormat;
-    picture.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, picture.textureHeight);
+    const Uint32 format = picture.opaque || picture.uniform ? opaqueFormat : coverFormat;
+    picture.texture =
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, picture.width, picture.textureHeight);
     if (picture.texture) {
         SDL_UpdateTexture(picture.texture, nullptr, data, stride);
     } else {
-        Log::Error("Cannot make a texture of " + std::to_string(width) + " x " + std::to_string(picture.textureHeight) +
-                   " pixels: " + SDL_GetError());
+        Log::Error("Cannot make a texture of " + std::to_string(picture.width) + " x " +
+                   std::to_string(picture.textureHeight) + " pixels: " + SDL_GetError());
     }
     cairo_surface_destroy(surface);
+    drawn.surface = nullptr;
     return picture;
 }

@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Vector.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+typedef struct _cairo_surface cairo_surface_t;
 
 // The game's pictures as textures, each drawn from its recipe once for each pixel size it is
 // shown at, so that a frame only copies textures. Pictures not shown for a while are let go.
@@ -39,6 +41,11 @@ public:
     const Picture& Get(std::string_view name, int width, int height, Color tint = Colors::White);
     // The same picture with a texture of its whole size, for a shade that is scaled or turned.
     const Picture& GetWhole(std::string_view name, int width, int height);
+    // Between these two, pictures asked for and not yet made are only noted (and come back without a
+    // texture); the second makes them, drawn side by side on several cores: for a first frame, when
+    // every picture is new. Tinted pictures are left to be made when they are asked for.
+    void StartGathering();
+    void MakeGathered();
     // A tint's cover as it is drawn into pictures.
     static float StepCover(float cover);
     // Lets go of the pictures not asked for in the last few seconds of frames.
@@ -50,13 +57,35 @@ public:
     bool keepsShadeStrips = true;
 
 private:
+    // A picture noted while gathering.
+    struct Request {
+        std::string key;
+        std::string name;
+        int width;
+        int height;
+        bool whole;
+    };
+    // A picture's pixels drawn, ready to become a texture.
+    struct Drawn {
+        cairo_surface_t* surface = nullptr;
+        Picture picture;
+        bool known = true;  // false: no recipe has the name, a plain tile was drawn
+    };
+
     const Picture& Find(std::string_view name, int width, int height, Color tint, bool whole);
     Picture Make(std::string_view name, int width, int height, Color tint, bool whole);
+    // Draws the picture's pixels; touches nothing of the cache's, so that it can run on any thread.
+    Drawn DrawPixels(std::string_view name, int width, int height, Color tint, bool whole) const;
+    // Makes the drawn pixels a texture and lets them go.
+    Picture Upload(std::string_view name, Drawn& drawn);
 
     SDL_Renderer* renderer;
     std::unordered_map<std::string, Picture> pictures;
     std::set<std::string, std::less<>> unknownNames;  // reported once each
     std::string key;                                  // reused, so that a look-up allocates nothing
+    bool gathering = false;
+    std::vector<Request> requests;
+    Picture notYetMade;
     std::int64_t frame = 0;
     // SDL pixel formats of the pictures that cover fully and of those with a cover of their own.
     std::uint32_t opaqueFormat;

@@ -212,6 +212,21 @@ TEST_F(SceneDrawing, ShadesKeptAsStripsChangeNoPixel) {
     EXPECT_GT(picturePixels(false) - picturePixels(true), std::int64_t{width} * (height - 100));
 }
 
+// A first frame's pictures are noted by a first walk and made side by side on several cores: the
+// frame is the one a renderer draws that makes each picture as it comes to it.
+TEST_F(SceneDrawing, AFirstFramesPicturesMadeSideBySideAreThoseMadeOneByOne) {
+    StartGameWithFirstFloor();
+    RunWindow(Click(CentreOf(Find("FLOOR0"))));
+    ASSERT_TRUE(Find("PanelUpdateFloor").ActiveInHierarchy());
+    renderer = std::make_unique<SceneRenderer>(window->Renderer());
+    const GameWindow::Frame sideBySide = Draw();
+    renderer = std::make_unique<SceneRenderer>(window->Renderer());
+    // Drawn once at a tenth of the size, its pictures are not those of the frame: each is made when
+    // the frame comes to it.
+    renderer->Draw(GetScene(), SceneRenderer::ViewOf(GetScene(), {width / 10.0f, height / 10.0f}));
+    EXPECT_TRUE(Draw().rgb == sideBySide.rgb);
+}
+
 // The building is drawn in its view alone: with the strips' bands taken away, the rows they cover
 // look the same with the building as without it, wherever it is scrolled; the view's rows do not.
 TEST_F(SceneDrawing, TheBuildingIsDrawnOnlyBetweenTheStrips) {
