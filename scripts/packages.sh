@@ -15,10 +15,10 @@ ensure_packages() {
 }
 
 # What building the game needs: the compiler and build tools, SQLite for the saved game, CLI11 for the command line,
-# nlohmann-json for the settings file and the JSON the game writes, and for the window SDL2 with its text, sound
-# and image libraries, Xlib (full screen without a window manager), cairo to draw the art and the DejaVu fonts.
+# nlohmann-json for the settings file and the JSON the game writes, and for the window SDL2 (which also plays
+# the sound) with its text and image libraries, Xlib (full screen without a window manager), cairo to draw the art and the DejaVu fonts.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev libcli11-dev nlohmann-json3-dev libsdl2-dev
-                libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libx11-dev libcairo2-dev fonts-dejavu-core)
+                libsdl2-ttf-dev libsdl2-image-dev libx11-dev libcairo2-dev fonts-dejavu-core)
 # What the tests and benchmarks add: GoogleTest and Google Benchmark, the locale sources from which the
 # tests compile a locale with a decimal comma into a folder of their own, and an X server of the tests' own
 # for full screen on and off.

@@ -13,7 +13,6 @@ WEB_SOURCES=(
     cairo=1.16.0-7
     libsdl2=2.26.5+dfsg-1
     libsdl2-ttf=2.20.1+dfsg-2
-    libsdl2-mixer=2.6.2+dfsg-2
     libsdl2-image=2.6.3+dfsg-1
     sqlite3=3.40.1-2+deb12u2
 )
@@ -159,12 +158,6 @@ web_build_libraries() {
 
     web_log "SDL2_ttf"
     web_cmake "$src/libsdl2-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-
-    web_log "SDL2_mixer"
-    # The game synthesises its sounds: no codec is needed.
-    web_cmake "$src/libsdl2-mixer" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
-        -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF \
-        -DSDL2MIXER_CMD=OFF
 
     web_log "SDL2_image"
     web_cmake "$src/libsdl2-image" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \

@@ -10,7 +10,7 @@ list(PREPEND CMAKE_PREFIX_PATH "${CRATEWICK_WEB_PREFIX}")
 set(ENV{PKG_CONFIG_LIBDIR} "${CRATEWICK_WEB_PREFIX}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 # The libraries are built static, under the -static names of their packages.
-foreach(package SDL2 SDL2_ttf SDL2_mixer SDL2_image)
+foreach(package SDL2 SDL2_ttf SDL2_image)
   find_package(${package} CONFIG REQUIRED)
   if(NOT TARGET ${package}::${package})
     add_library(${package}::${package} ALIAS ${package}::${package}-static)

@@ -1,7 +1,6 @@
 #include "frontend/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +14,7 @@ constexpr int deviceRate = 44100;
 constexpr int deviceChannels = 2;
 // About 23 ms a buffer: short enough that a tap's sound feels immediate.
 constexpr int bufferFrames = 1024;
-constexpr int mixerChannels = 16;
+constexpr std::size_t mixerChannels = 16;
 constexpr int voicesReserved = 8;
 
 std::int16_t ToSample(float value) {
@@ -53,7 +52,7 @@ void SdlAudioBackend::OpenNow() {
     }
 }
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend() : channels(mixerChannels) {
     voices.reserve(voicesReserved);
 }
 
@@ -64,8 +63,17 @@ int SdlAudioBackend::Open(void* backend) {
         self.state = State::Failed;
         return 1;
     }
-    if (Mix_OpenAudioDevice(deviceRate, AUDIO_S16SYS, deviceChannels, bufferFrames, nullptr, 0) != 0) {
-        self.failure = std::string("No audio device could be opened (") + Mix_GetError() + "): the game plays silently";
+    SDL_AudioSpec wanted{};
+    wanted.freq = deviceRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = deviceChannels;
+    wanted.samples = bufferFrames;
+    wanted.callback = &SdlAudioBackend::Mix;
+    wanted.userdata = &self;
+    // SDL converts to what the device takes.
+    self.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (self.device == 0) {
+        self.failure = std::string("No audio device could be opened (") + SDL_GetError() + "): the game plays silently";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         self.state = State::Failed;
         return 1;
@@ -79,16 +87,17 @@ void SdlAudioBackend::StartSound() {
     for (const std::string& name : ClipSynthesizer::KnownNames()) {
         clips.emplace(name, synthesizer.Synthesize(name));
     }
-    Mix_AllocateChannels(mixerChannels);
-    Mix_HookMusic(&SdlAudioBackend::MixVoices, this);
-    const std::lock_guard lock(voicesMutex);
-    for (const WaitingPlay& play : waiting) {
-        if (const auto found = clips.find(play.clipName); found != clips.end()) {
-            voices.push_back({play.sourceId, &found->second, 0, play.volume, play.pitch, play.loop});
+    {
+        const std::lock_guard lock(voicesMutex);
+        for (const WaitingPlay& play : waiting) {
+            if (const auto found = clips.find(play.clipName); found != clips.end()) {
+                voices.push_back({play.sourceId, &found->second, 0, play.volume, play.pitch, play.loop});
+            }
         }
+        waiting.clear();
+        state = State::Open;
     }
-    waiting.clear();
-    state = State::Open;
+    SDL_PauseAudioDevice(device, 0);
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
@@ -96,12 +105,7 @@ SdlAudioBackend::~SdlAudioBackend() {
     if (state != State::Open) {
         return;
     }
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& [key, shot] : shots) {
-        Mix_FreeChunk(shot.chunk);
-    }
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -131,11 +135,11 @@ const std::vector<float>& SdlAudioBackend::Samples(const std::string& clipName) 
     return clips.emplace(clipName, ClipSynthesizer(deviceRate).Synthesize(clipName)).first->second;
 }
 
-Mix_Chunk* SdlAudioBackend::ShotOf(const std::string& clipName, float pitch) {
+const SdlAudioBackend::Shot& SdlAudioBackend::ShotOf(const std::string& clipName, float pitch) {
     const int pitchKey = static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.0f) * 100));
     const auto key = std::make_pair(clipName, pitchKey);
     if (auto found = shots.find(key); found != shots.end()) {
-        return found->second.chunk;
+        return found->second;
     }
     const std::vector<float>& samples = Samples(clipName);
     const double step = pitchKey / 100.0;
@@ -147,9 +151,8 @@ Mix_Chunk* SdlAudioBackend::ShotOf(const std::string& clipName, float pitch) {
         shot.frames.push_back(value);
         shot.frames.push_back(value);
     }
-    shot.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(shot.frames.data()),
-                                   static_cast<Uint32>(shot.frames.size() * sizeof(std::int16_t)));
-    return shots.emplace(key, std::move(shot)).first->second.chunk;
+    // A new entry leaves the others where they are, so the mixer can go on reading them.
+    return shots.emplace(key, std::move(shot)).first->second;
 }
 
 void SdlAudioBackend::Play(const AudioPlay& play) {
@@ -172,16 +175,12 @@ void SdlAudioBackend::Play(const AudioPlay& play) {
         return;
     }
     if (play.oneShot) {
-        Mix_Chunk* chunk = ShotOf(play.clip->name, play.pitch);
-        if (!chunk) {
-            return;
-        }
-        // A free channel gets the volume before it starts, so no sound begins at another's level.
-        for (int channel = 0; channel < mixerChannels; ++channel) {
-            if (!Mix_Playing(channel)) {
-                Mix_Volume(channel,
-                           static_cast<int>(std::lround(std::clamp(play.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-                Mix_PlayChannel(channel, chunk, 0);
+        const Shot& shot = ShotOf(play.clip->name, play.pitch);
+        const std::lock_guard lock(voicesMutex);
+        for (Channel& channel : channels) {
+            if (!channel.shot) {
+                channel = {&shot, 0,
+                           static_cast<int>(std::lround(std::clamp(play.volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME))};
                 return;
             }
         }
@@ -215,14 +214,18 @@ void SdlAudioBackend::SetSourceLevels(std::uint64_t sourceId, float volume, floa
     }
 }
 
-void SdlAudioBackend::MixVoices(void* backend, std::uint8_t* stream, int length) {
+void SdlAudioBackend::Mix(void* backend, std::uint8_t* stream, int length) {
     auto& self = *static_cast<SdlAudioBackend*>(backend);
-    auto* out = reinterpret_cast<std::int16_t*>(stream);
-    const int frames = length / static_cast<int>(sizeof(std::int16_t) * deviceChannels);
     const std::lock_guard lock(self.voicesMutex);
+    self.MixVoices(reinterpret_cast<std::int16_t*>(stream),
+                   length / static_cast<int>(sizeof(std::int16_t) * deviceChannels));
+    self.MixChannels(stream, length);
+}
+
+void SdlAudioBackend::MixVoices(std::int16_t* out, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         float mixed = 0;
-        for (Voice& voice : self.voices) {
+        for (Voice& voice : voices) {
             const std::vector<float>& samples = *voice.samples;
             if (samples.empty() || voice.position >= static_cast<double>(samples.size())) {
                 continue;
@@ -238,7 +241,25 @@ void SdlAudioBackend::MixVoices(void* backend, std::uint8_t* stream, int length)
         out[frame * deviceChannels + 1] = value;
     }
     // Finished voices go; erasing moves the rest and allocates nothing.
-    std::erase_if(self.voices, [](const Voice& voice) {
+    std::erase_if(voices, [](const Voice& voice) {
         return !voice.loop && voice.position >= static_cast<double>(voice.samples->size());
     });
+}
+
+void SdlAudioBackend::MixChannels(std::uint8_t* stream, int length) {
+    const auto wanted = static_cast<std::size_t>(length) / sizeof(std::int16_t);
+    for (Channel& channel : channels) {
+        if (!channel.shot) {
+            continue;
+        }
+        const std::vector<std::int16_t>& frames = channel.shot->frames;
+        const std::size_t count = std::min(wanted, frames.size() - channel.position);
+        // Added with SDL's own mixing, which clips at the loudest sample.
+        SDL_MixAudioFormat(stream, reinterpret_cast<const Uint8*>(frames.data() + channel.position), AUDIO_S16SYS,
+                           static_cast<Uint32>(count * sizeof(std::int16_t)), channel.volume);
+        channel.position += count;
+        if (channel.position >= frames.size()) {
+            channel = {};
+        }
+    }
 }

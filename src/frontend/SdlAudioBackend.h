@@ -12,12 +12,11 @@
 #include "platform/AudioBackend.h"
 #include "platform/SilentAudioBackend.h"
 
-struct Mix_Chunk;
 struct SDL_Thread;
 
-// Sounds the game's clips through SDL2_mixer, every clip made by the synthesizer. One-shots mix on
-// free mixer channels; a source's own clip (the music) plays through the mixer's music hook, so
-// its volume and pitch can change while it plays without starting it over.
+// Sounds the game's clips through SDL's audio device, every clip made by the synthesizer. One-shots
+// mix on free channels over the sources' own clips (the music), which are mixed voice by voice, so
+// that their volume and pitch can change while they play without starting them over.
 //
 // The device opens and the clips are made in the background, so the window shows at once. Until
 // then the game plays silently, except that a source's own clip (the music) starts when sound is
@@ -66,7 +65,12 @@ private:
     // A one-shot ready for the mixer: the clip at one pitch, in the device's format.
     struct Shot {
         std::vector<std::int16_t> frames;
-        Mix_Chunk* chunk = nullptr;
+    };
+    // Where a one-shot plays; free once it has played to its end.
+    struct Channel {
+        const Shot* shot = nullptr;
+        std::size_t position = 0;  // in samples of the shot's frames
+        int volume = 0;            // 0 to SDL's full mixing volume
     };
 
     SdlAudioBackend();
@@ -75,9 +79,11 @@ private:
     // Makes the clips, starts the mixer and the sources' clips asked for meanwhile.
     void StartSound();
     const std::vector<float>& Samples(const std::string& clipName);
-    Mix_Chunk* ShotOf(const std::string& clipName, float pitch);
-    // Called by the mixer on its own thread for the next stretch of sound.
-    static void MixVoices(void* backend, std::uint8_t* stream, int length);
+    const Shot& ShotOf(const std::string& clipName, float pitch);
+    // Called by SDL on the device's thread for the next stretch of sound.
+    static void Mix(void* backend, std::uint8_t* stream, int length);
+    void MixVoices(std::int16_t* out, int frames);
+    void MixChannels(std::uint8_t* stream, int length);
 
     SDL_Thread* opener = nullptr;  // an SDL thread, so that SDL lets go of what it keeps for it
     std::atomic<State> state{State::Opening};
@@ -88,7 +94,9 @@ private:
     std::map<std::string, std::vector<float>, std::less<>> clips;
     std::map<std::pair<std::string, int>, Shot> shots;
     std::set<std::string, std::less<>> unknownClips;
-    std::mutex voicesMutex;  // guards voices and waiting, which the mixer's thread reads
+    std::uint32_t device = 0;
+    std::mutex voicesMutex;  // guards voices, waiting and channels, which the device's thread reads
     std::vector<Voice> voices;
     std::vector<WaitingPlay> waiting;
+    std::vector<Channel> channels;
 };
