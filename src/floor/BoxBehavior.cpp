@@ -20,12 +20,13 @@ void BoxBehavior::OnFirstActive() {
     parentScale = box.Parent()->WorldScale();
 }
 
-void BoxBehavior::MoveInWorld(Vec3 distance) {
+inline void BoxBehavior::MoveInWorld(Vec3 distance) {
     Vec3& position = Object().localPosition;
     position = position + Vec3{distance.x / parentScale.x, distance.y / parentScale.y, distance.z / parentScale.z};
 }
 
-bool BoxBehavior::LegStep(const LegOffset& leg, Vec3 target, LegAxis axis, int direction, Vec3 worldMove) {
+// Inline: hundreds of boxes take a step every frame, and the call would cost more than the step.
+inline bool BoxBehavior::LegStep(const LegOffset& leg, Vec3 target, LegAxis axis, int direction, Vec3 worldMove) {
     SceneObject& box = Object();
     if (leg.length > testDistantion) {
         const bool ends = leg.AxisComponent(axis) != static_cast<float>(direction);

@@ -17,14 +17,11 @@ struct LegOffset {
     LegOffset(Vec3 position, Vec3 target) : offset(position - target) {
         // Legs run along an axis. There the square root of the one square is that component's
         // magnitude to the bit (in binary floating point, for squares that neither overflow nor
-        // underflow), so the root is left out.
-        const auto exactlySquared = [](float component) {
-            const float magnitude = std::fabs(component);
-            return magnitude >= 1e-15f && magnitude <= 1e15f;
-        };
-        onOneAxis = offset.z == 0 &&
-                    ((offset.y == 0 && exactlySquared(offset.x)) || (offset.x == 0 && exactlySquared(offset.y)));
-        length = onOneAxis ? std::fabs(offset.x + offset.y) : offset.Length();
+        // underflow), so the root is left out. With x or y zero, their sum is the other one.
+        const float magnitude = std::fabs(offset.x + offset.y);
+        const bool exactlySquared = magnitude >= 1e-15f && magnitude <= 1e15f;
+        onOneAxis = offset.z == 0 && (offset.x == 0 || offset.y == 0) && exactlySquared;
+        length = onOneAxis ? magnitude : offset.Length();
     }
 
     // The axis component of the offset's unit vector, as Vec3::Normalized gives it.

@@ -5,6 +5,9 @@
 namespace {
 // Below this many holes squeezing would cost more than stepping over them.
 constexpr std::size_t kFewHoles = 16;
+// Every walk steps over the holes, every frame: the list is squeezed once they make up this share
+// of it, which keeps the squeezing's cost per removal as small as the walks' cost per hole.
+constexpr std::size_t kHoleShare = 8;
 }  // namespace
 
 void ComponentList::Insert(std::uint64_t order, Component& component) {
@@ -54,7 +57,7 @@ std::size_t ComponentList::IndexAfter(std::uint64_t order) const {
 }
 
 void ComponentList::SqueezeIfSparse() {
-    if (holes <= kFewHoles || holes * 2 < entries.size()) {
+    if (holes <= kFewHoles || holes * kHoleShare < entries.size()) {
         return;
     }
     std::erase_if(entries, [](const Entry& entry) { return entry.component == nullptr; });

@@ -9,7 +9,7 @@
 // Components in the order they were added to the scene, which is the order every hook runs in. Each
 // is known by that order: a removal finds its entry by a binary search and leaves a hole, so no other
 // entry moves and no component has to be told where it stands. Holes are squeezed out once they make
-// up half the list.
+// up an eighth of the list.
 class ComponentList {
 public:
     // Lists the component at its place in the order; a component listed already stays once.
