@@ -56,6 +56,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* target) : renderer(target), sprites(t
     // The software renderer draws into the window's own pixels, which stay as they are between frames.
     SDL_RendererInfo info;
     drawList.keepsPicture = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+    keepsScaledCopies = drawList.keepsPicture;
 }
 
 const SceneObject* SceneRenderer::ScreenObject(const Scene& scene) {
@@ -222,8 +223,20 @@ void SceneRenderer::AddPicture(std::string_view name, const SpriteCache::Picture
                          angleDegrees, pivot, clip);
         return;
     }
-    drawList.AddCopy(picture.texture, source, destination, !picture.opaque || picture.uniform, tint, angleDegrees,
-                     pivot, clip);
+    const bool blended = !picture.opaque || picture.uniform;
+    // A copy scaled whole, cut by no clip, comes out the same from the picture scaled beforehand.
+    const auto holds = [&](const std::optional<SDL_Rect>& area) {
+        SDL_Rect both;
+        return !area || (SDL_IntersectRect(&*area, &destination, &both) && SDL_RectEquals(&both, &destination));
+    };
+    if (keepsScaledCopies && angleDegrees == 0 && (source.w != destination.w || source.h != destination.h) &&
+        destination.w > 0 && destination.h > 0 && holds(clip) && holds(drawList.Clip())) {
+        if (SDL_Texture* scaled = sprites.Scaled(picture, source, destination.w, destination.h)) {
+            drawList.AddCopy(scaled, {0, 0, destination.w, destination.h}, destination, blended, tint, 0, {}, clip);
+            return;
+        }
+    }
+    drawList.AddCopy(picture.texture, source, destination, blended, tint, angleDegrees, pivot, clip);
 }
 
 void SceneRenderer::CopyPicture(std::string_view name, int makeWidth, int makeHeight, const SDL_Rect& destination,

@@ -51,6 +51,8 @@ public:
     void SetKeepsShadeStrips(bool keeps) { sprites.keepsShadeStrips = keeps; }
     // Pixels the kept pictures' textures hold.
     std::int64_t PicturePixels() const { return sprites.TexturePixels(); }
+    // Off, pictures shown at another size are scaled by the renderer on every copy.
+    void SetKeepsScaledCopies(bool keeps) { keepsScaledCopies = keeps; }
     // What the window shows can no longer be trusted (resized, uncovered): the next frame is drawn whole.
     void RedrawAll() { drawList.ForgetPicture(); }
     // Pixels the last frame drew again.
@@ -108,4 +110,6 @@ private:
     SpriteCache sprites;
     TextCache texts;
     Letterbox view;
+    // The software renderer scales a copy several times slower than it copies one unscaled.
+    bool keepsScaledCopies = false;
 };

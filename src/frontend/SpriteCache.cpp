@@ -63,9 +63,52 @@ SpriteCache::SpriteCache(SDL_Renderer* target) : renderer(target) {
 }
 
 SpriteCache::~SpriteCache() {
+    for (auto& [scaled, copy] : scaledCopies) {
+        SDL_DestroyTexture(copy.texture);
+    }
     for (auto& [name, picture] : pictures) {
         SDL_DestroyTexture(picture.texture);
     }
+}
+
+bool SpriteCache::ScaledKey::operator==(const ScaledKey& other) const {
+    return texture == other.texture && SDL_RectEquals(&source, &other.source) && width == other.width &&
+           height == other.height;
+}
+
+std::size_t SpriteCache::ScaledKeyHash::operator()(const ScaledKey& scaled) const {
+    std::size_t hash = std::hash<const void*>()(scaled.texture);
+    for (const int value :
+         {scaled.source.x, scaled.source.y, scaled.source.w, scaled.source.h, scaled.width, scaled.height}) {
+        hash = hash * 31 + static_cast<std::size_t>(value);
+    }
+    return hash;
+}
+
+SDL_Texture* SpriteCache::Scaled(const Picture& picture, const SDL_Rect& source, int width, int height) {
+    const ScaledKey wanted{picture.texture, source, width, height};
+    if (auto found = scaledCopies.find(wanted); found != scaledCopies.end()) {
+        found->second.lastUsedFrame = frame;
+        return found->second.texture;
+    }
+    Uint32 format = 0;
+    if (!picture.texture || SDL_QueryTexture(picture.texture, &format, nullptr, nullptr, nullptr) != 0) {
+        return nullptr;
+    }
+    SDL_Texture* scaled = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!scaled) {
+        return nullptr;
+    }
+    // Copied over, not blended, and untinted: the copy of the scaled picture blends and tints it.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, scaled);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_RenderCopy(renderer, picture.texture, &source, nullptr);
+    SDL_SetRenderTarget(renderer, target);
+    scaledCopies.emplace(wanted, ScaledCopy{scaled, frame});
+    return scaled;
 }
 
 float SpriteCache::StepCover(float cover) {
@@ -124,6 +167,9 @@ std::int64_t SpriteCache::TexturePixels() const {
     for (const auto& [name, picture] : pictures) {
         total += std::int64_t{picture.width} * picture.textureHeight;
     }
+    for (const auto& [scaled, copy] : scaledCopies) {
+        total += std::int64_t{scaled.width} * scaled.height;
+    }
     return total;
 }
 
@@ -132,6 +178,15 @@ void SpriteCache::EndFrame() {
     if (frame % 60 != 0) {
         return;
     }
+    std::erase_if(scaledCopies, [this](auto& entry) {
+        if (frame - entry.second.lastUsedFrame <= keepFrames) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+    // A scaled copy is asked for only after its picture, so a picture let go has lost its scaled copies
+    // already: its texture's address may come back for another picture.
     std::erase_if(pictures, [this](auto& entry) {
         if (frame - entry.second.lastUsedFrame <= keepFrames) {
             return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <set>
 #include <string>
@@ -48,6 +50,10 @@ public:
     void MakeGathered();
     // A tint's cover as it is drawn into pictures.
     static float StepCover(float cover);
+    // The part of the picture scaled to width × height, as the software renderer scales it on every
+    // copy (several times slower than it copies): made once for each size it is shown at, it is
+    // copied unscaled to the same pixels. Null where it cannot be made.
+    SDL_Texture* Scaled(const Picture& picture, const SDL_Rect& source, int width, int height);
     // Lets go of the pictures not asked for in the last few seconds of frames.
     void EndFrame();
     std::size_t Size() const { return pictures.size(); }
@@ -79,8 +85,24 @@ private:
     // Makes the drawn pixels a texture and lets them go.
     Picture Upload(std::string_view name, Drawn& drawn);
 
+    struct ScaledKey {
+        SDL_Texture* texture;
+        SDL_Rect source;
+        int width;
+        int height;
+        bool operator==(const ScaledKey& other) const;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& scaled) const;
+    };
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;
+        std::int64_t lastUsedFrame = 0;
+    };
+
     SDL_Renderer* renderer;
     std::unordered_map<std::string, Picture> pictures;
+    std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaledCopies;
     std::set<std::string, std::less<>> unknownNames;  // reported once each
     std::string key;                                  // reused, so that a look-up allocates nothing
     bool gathering = false;

@@ -57,15 +57,15 @@ protected:
                 static_cast<int>(bottomRight.y - topLeft.y)};
     }
     // How many pixels of the rectangle (cut to the picture) the test accepts.
-    static int CountPixels(const GameWindow::Frame& frame, SDL_Rect area,
+    static int CountPixels(const GameWindow::Frame& picture, SDL_Rect area,
                            const std::function<bool(int r, int g, int b)>& accepts) {
         int count = 0;
-        for (int y = std::max(area.y, 0); y < std::min(area.y + area.h, frame.height); ++y) {
-            for (int x = std::max(area.x, 0); x < std::min(area.x + area.w, frame.width); ++x) {
-                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
+        for (int y = std::max(area.y, 0); y < std::min(area.y + area.h, picture.height); ++y) {
+            for (int x = std::max(area.x, 0); x < std::min(area.x + area.w, picture.width); ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
                                         static_cast<std::size_t>(x)) *
                                        3;
-                count += accepts(frame.rgb[at], frame.rgb[at + 1], frame.rgb[at + 2]) ? 1 : 0;
+                count += accepts(picture.rgb[at], picture.rgb[at + 1], picture.rgb[at + 2]) ? 1 : 0;
             }
         }
         return count;

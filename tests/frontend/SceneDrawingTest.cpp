@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../bench/FullBuilding.h"
+#include "floor/CallUpdate.h"
 #include "frontend/ArtPalette.h"
 #include "frontend/OffscreenGameFixture.h"
 #include "frontend/Painter.h"
@@ -225,6 +227,48 @@ TEST_F(SceneDrawing, AFirstFramesPicturesMadeSideBySideAreThoseMadeOneByOne) {
     // the frame comes to it.
     renderer->Draw(GetScene(), SceneRenderer::ViewOf(GetScene(), {width / 10.0f, height / 10.0f}));
     EXPECT_TRUE(Draw().rgb == sideBySide.rgb);
+}
+
+// The whole building at full load, drawn every frame both ways: with everything left out that is
+// hidden, unchanged or scaled beforehand, and whole. The lift holds boxes over boxes, the machines
+// pulse at full speed (scaled copies), the truck's wheels and the manager's arm turn; the building is
+// scrolled, and a panel opens over all of it.
+TEST_F(SceneDrawing, TheFullBuildingDrawnQuicklyHasEveryPixelOfItDrawnWhole) {
+    FullBuilding building;
+    Scene& scene = building.session.GetScene();
+    ASSERT_GT(building.BoxesAlive(), 100u);
+    std::int64_t fewestRedrawn = std::int64_t{width} * height;
+    const auto drawn = [&](bool quick) {
+        renderer->SetLeaveOutHidden(quick);
+        renderer->SetKeepsPicture(quick);
+        renderer->SetKeepsScaledCopies(quick);
+        renderer->Draw(scene, SceneRenderer::ViewOf(scene, window->OutputPixels()));
+        renderer->EndFrame();
+        return window->ReadFrame();
+    };
+    const auto run = [&](int frames, const std::string& moment) {
+        for (int step = 0; step < frames; ++step) {
+            for (int i = step % 3; i >= 0; --i) {
+                building.Step();
+            }
+            const GameWindow::Frame quick = drawn(true);
+            fewestRedrawn = std::min(fewestRedrawn, renderer->RedrawnPixels());
+            const GameWindow::Frame whole = drawn(false);
+            ASSERT_EQ(quick.rgb.size(), whole.rgb.size());
+            ASSERT_TRUE(quick.rgb == whole.rgb) << moment << ", frame " << step;
+        }
+    };
+    drawn(true);
+    run(40, "at the bay");
+    ScrollView& scroll = *scene.FindObject("BuildingView")->GetComponent<ScrollView>();
+    for (const float position : {0.5f, 1.0f}) {
+        scroll.SetVerticalNormalizedPosition(position);
+        run(10, "scrolled to " + std::to_string(position));
+    }
+    scroll.SetVerticalNormalizedPosition(0);
+    scene.FindObject("FLOOR0")->GetComponent<CallUpdate>()->OnPointerDown();
+    run(20, "with the upgrade panel open");
+    EXPECT_LT(fewestRedrawn, std::int64_t{width} * height / 2) << "some frames were drawn again only in part";
 }
 
 // The building is drawn in its view alone: with the strips' bands taken away, the rows they cover
