@@ -20,6 +20,8 @@ struct DrawCommand {
     std::optional<SDL_Rect> clip;
     // The pixels it may change, within the output: its destination (turned, where it turns) cut to its clip.
     SDL_Rect footprint{};
+    // The pixels it sets to its own whatever lay under them, which hides everything drawn there before.
+    SDL_Rect cover{};
 
     // Drawn the same pixel for pixel when cut anywhere by a clip: a fill, or an upright copy at its
     // own size. A scaled or turned copy samples its texture afresh where it is cut.

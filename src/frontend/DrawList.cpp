@@ -9,7 +9,7 @@
 
 namespace {
 
-// Only pictures at least this big are worth looking under (walls, floors' covers, bars).
+// Only covers at least this big are worth looking under (walls, floors' covers, bars, panels).
 constexpr int smallestHider = 4000;
 // The window remembers which list drew its picture under this name.
 constexpr const char* pictureOwner = "cratewick.drawList";
@@ -75,6 +75,24 @@ SDL_Rect Footprint(const DrawCommand& command, SDL_Point output) {
     return area;
 }
 
+// Where the command sets the pixels to its own, whatever lay under them: an upright copy over (its
+// whole destination) or an untinted blend of its opaque part at its own size (SDL blends a pixel that
+// covers fully into exactly its own colour).
+SDL_Rect Cover(const DrawCommand& command, const SDL_Rect& opaquePart) {
+    if (!command.texture || command.angle != 0 || command.clip || command.tint.a != 255) {
+        return {};
+    }
+    if (!command.blended) {
+        return command.destination;
+    }
+    SDL_Rect part;
+    if (!command.CutsExactly() || !SDL_IntersectRect(&opaquePart, &command.source, &part)) {
+        return {};
+    }
+    return {part.x - command.source.x + command.destination.x, part.y - command.source.y + command.destination.y,
+            part.w, part.h};
+}
+
 std::atomic<std::uintptr_t> lastId{0};
 
 }  // namespace
@@ -107,7 +125,8 @@ void DrawList::Begin(SDL_Point outputPixels, SDL_Color background) {
 }
 
 void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& wholeSource, const SDL_Rect& wholeDestination,
-                       bool blended, Color tint, double angleDegrees, SDL_Point pivot, std::optional<SDL_Rect> clip) {
+                       bool blended, Color tint, double angleDegrees, SDL_Point pivot, std::optional<SDL_Rect> clip,
+                       const SDL_Rect& opaquePart) {
     if (!texture || wholeDestination.w <= 0 || wholeDestination.h <= 0 || tint.a <= 0) {
         return;
     }
@@ -150,6 +169,7 @@ void DrawList::AddCopy(SDL_Texture* texture, const SDL_Rect& wholeSource, const 
                         pivot,
                         clip};
     command.footprint = Footprint(command, output);
+    command.cover = Cover(command, opaquePart);
     commands.push_back(command);
 }
 
@@ -169,8 +189,7 @@ void DrawList::AddFill(const SDL_Rect& wholeDestination, Color colour) {
 }
 
 bool DrawList::Hides(const DrawCommand& command) const {
-    return command.texture && !command.blended && command.angle == 0 && !command.clip &&
-           command.destination.w * command.destination.h >= smallestHider;
+    return command.cover.w * command.cover.h >= smallestHider;
 }
 
 bool DrawList::ShowsOwnPicture(SDL_Renderer* renderer) const {
@@ -222,7 +241,7 @@ bool DrawList::ExecuteUncoveredRows(SDL_Renderer* renderer, std::size_t index, c
     rows.assign(1, {area.y, area.y + area.h});
     bool covered = false;
     for (auto hider = std::upper_bound(hiders.begin(), hiders.end(), index); hider != hiders.end(); ++hider) {
-        const SDL_Rect& over = commands[*hider].destination;
+        const SDL_Rect& over = commands[*hider].cover;
         if (over.x > area.x || over.x + over.w < area.x + area.w) {
             continue;
         }
@@ -288,7 +307,7 @@ void DrawList::Flush(SDL_Renderer* renderer) {
             }
             hidden[i] = command.angle == 0 &&
                         std::any_of(std::upper_bound(hiders.begin(), hiders.end(), i), hiders.end(),
-                                    [&](std::size_t hider) { return Contains(commands[hider].destination, area); });
+                                    [&](std::size_t hider) { return Contains(commands[hider].cover, area); });
         }
     }
     // Only what is drawn decides the pixels: a cloud drifting behind the walls changes nothing.

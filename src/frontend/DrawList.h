@@ -28,9 +28,11 @@ public:
     // start makes it up, over as many flushes as it takes.
     void Begin(SDL_Point output, SDL_Color background);
     // Copies part of a texture (the source) into the destination, tinted; blended or copied over;
-    // turned by angleDegrees about the pivot; kept within the clip when there is one.
+    // turned by angleDegrees about the pivot; kept within the clip when there is one. The opaque part
+    // is the rectangle of the texture whose pixels all cover fully.
     void AddCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination, bool blended, Color tint,
-                 double angleDegrees = 0, SDL_Point pivot = {}, std::optional<SDL_Rect> clip = std::nullopt);
+                 double angleDegrees = 0, SDL_Point pivot = {}, std::optional<SDL_Rect> clip = std::nullopt,
+                 const SDL_Rect& opaquePart = {});
     // Lays a colour over the destination, blended by its cover.
     void AddFill(const SDL_Rect& destination, Color colour);
     // Keeps what is added from now on within the area (none: the whole output), as a viewport does.
@@ -62,7 +64,7 @@ private:
     void MarkOwnPicture(SDL_Renderer* renderer) const;
     void DrawWithin(SDL_Renderer* renderer, const SDL_Rect* region);
     void Execute(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect* region) const;
-    // Draws the command's rows that no later opaque picture as wide as it covers; false when
+    // Draws the command's rows that no later opaque part as wide as it covers; false when
     // none of it is covered that way.
     bool ExecuteUncoveredRows(SDL_Renderer* renderer, std::size_t index, const SDL_Rect* region);
 

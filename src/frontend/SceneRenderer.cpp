@@ -236,7 +236,8 @@ void SceneRenderer::AddPicture(std::string_view name, const SpriteCache::Picture
             return;
         }
     }
-    drawList.AddCopy(picture.texture, source, destination, blended, tint, angleDegrees, pivot, clip);
+    drawList.AddCopy(picture.texture, source, destination, blended, tint, angleDegrees, pivot, clip,
+                     picture.opaqueInside);
 }
 
 void SceneRenderer::CopyPicture(std::string_view name, int makeWidth, int makeHeight, const SDL_Rect& destination,

@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "frontend/Painter.h"
 #include "frontend/SpriteArt.h"
@@ -48,6 +49,37 @@ Uint32 TargetFormat(SDL_Renderer* renderer) {
         }
     }
     return SDL_GetWindowPixelFormat(window);
+}
+
+// The largest rectangle of the pixels that cover fully: for each row, how far up each column covers
+// fully, and the largest rectangle standing under those heights.
+SDL_Rect LargestOpaqueRectangle(const unsigned char* data, int stride, int width, int height) {
+    std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);  // the last one ends every rectangle
+    std::vector<int> rising;  // columns whose heights rise, each the right end of rectangles still growing
+    SDL_Rect best{};
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, row + x * 4, 4);
+            int& tall = heights[static_cast<std::size_t>(x)];
+            tall = pixel >> 24 == 255 ? tall + 1 : 0;
+        }
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            const int here = heights[static_cast<std::size_t>(x)];
+            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= here) {
+                const int tall = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (tall * (x - left) > best.w * best.h) {
+                    best = {left, y - tall + 1, x - left, tall};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -338,6 +370,12 @@ SpriteCache::Drawn SpriteCache::DrawPixels(std::string_view name, int width, int
     picture.height = height;
     opaque = opaque && tint.a >= 1;
     picture.opaque = opaque;
+    // The conversion keeps every pixel's cover where the tint takes none of it.
+    if (opaque) {
+        picture.opaqueInside = {0, 0, width, height};
+    } else if (!uniform && tint.a >= 1) {
+        picture.opaqueInside = LargestOpaqueRectangle(data, stride, width, height);
+    }
     picture.uniform = uniform;
     picture.uniformCover = static_cast<float>(first >> 24) / 255 * tint.a;
     picture.textureHeight = uniform && !whole ? std::min(height, shadeStripRows) : height;

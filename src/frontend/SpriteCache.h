@@ -24,6 +24,8 @@ public:
         int width = 0;
         int height = 0;
         bool opaque = false;  // every pixel covers fully: copied without blending
+        // The largest rectangle of pixels that cover fully: copied at its own size, it hides what lies under it.
+        SDL_Rect opaqueInside{};
         // Every pixel alike (a shade): the texture holds the colour alone, laid over with this cover,
         // and only a strip of textureHeight rows of it, which copies lay down band by band.
         bool uniform = false;

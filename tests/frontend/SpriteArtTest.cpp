@@ -1,16 +1,21 @@
 #include "frontend/SpriteArt.h"
 
+#include <SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "frontend/GameWindow.h"
 #include "frontend/Painter.h"
 #include "frontend/ProductArt.h"
+#include "frontend/SpriteCache.h"
 #include "platform/CallbackQueue.h"
 #include "platform/GameSettings.h"
 #include "platform/HouseAdScreen.h"
@@ -147,6 +152,103 @@ TEST(SpriteArt, EveryMovingPartIsDrawn) {
         }
     }
     EXPECT_EQ(SpriteArt::RigOf("Coin"), nullptr);
+}
+
+class SpriteCacheDrawing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+    }
+    void SetUp() override {
+        GameWindow::Opened opened = GameWindow::Open("Cratewick test", {480, 854});
+        ASSERT_TRUE(opened.window) << opened.error;
+        window = std::move(opened.window);
+        SDL_SetWindowSize(window->Window(), 480, 854);
+        sprites = std::make_unique<SpriteCache>(window->Renderer());
+    }
+    void TearDown() override {
+        sprites.reset();
+        window.reset();
+    }
+    // The picture blended over a plain colour, read back.
+    GameWindow::Frame Over(const SpriteCache::Picture& picture, Uint8 shade) {
+        SDL_Renderer* renderer = window->Renderer();
+        SDL_SetRenderDrawColor(renderer, shade, shade, shade, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        const SDL_Rect whole{0, 0, picture.width, picture.height};
+        SDL_RenderCopy(renderer, picture.texture, &whole, &whole);
+        return window->ReadFrame();
+    }
+
+    std::unique_ptr<GameWindow> window;
+    std::unique_ptr<SpriteCache> sprites;
+};
+
+// A picture's opaque inside is what hides the pictures under it: every pixel of it comes out the same
+// over black as over white, and it is as large as its recipe's fully covering pixels let it be.
+TEST_F(SpriteCacheDrawing, APicturesOpaqueInsideCoversFullyAndIsAsLargeAsItCanBe) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        Color tint;
+        bool covers;  // has an opaque inside at all
+    };
+    for (const Case& c :
+         {Case{"BoxLift", 42, 31, Colors::White, true}, Case{"LiftShaft", 50, 200, Colors::White, true},
+          Case{"PanelCard", 300, 420, Colors::White, true}, Case{"Wall0", 320, 120, Colors::White, true},
+          Case{"BoxLift", 42, 31, {1, 1, 1, 0.5f}, false}, Case{"PanelShade", 80, 80, Colors::White, false}}) {
+        const SpriteCache::Picture& picture = sprites->Get(c.name, c.width, c.height, c.tint);
+        const GameWindow::Frame black = Over(picture, 0);
+        const GameWindow::Frame white = Over(picture, 255);
+        const auto opaque = [&](int x, int y) {
+            const std::size_t at =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(black.width) + static_cast<std::size_t>(x)) * 3;
+            return black.rgb[at] == white.rgb[at] && black.rgb[at + 1] == white.rgb[at + 1] &&
+                   black.rgb[at + 2] == white.rgb[at + 2];
+        };
+        const auto allOpaque = [&](const SDL_Rect& area) {
+            for (int y = area.y; y < area.y + area.h; ++y) {
+                for (int x = area.x; x < area.x + area.w; ++x) {
+                    if (!opaque(x, y)) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        const SDL_Rect inside = picture.opaqueInside;
+        const std::string which = std::string(c.name) + (c.covers ? "" : " faded");
+        EXPECT_EQ(inside.w * inside.h > 0, c.covers) << which;
+        if (inside.w * inside.h <= 0) {
+            continue;
+        }
+        EXPECT_TRUE(allOpaque(inside)) << which;
+        // Grown by a row or column on any side, it would take in a pixel that does not cover fully.
+        const Drawn drawn = DrawPicture(c.name, c.width, c.height);
+        const auto coversFully = [&](const SDL_Rect& area) {
+            for (int y = area.y; y < area.y + area.h; ++y) {
+                for (int x = area.x; x < area.x + area.w; ++x) {
+                    if (drawn.pixels[static_cast<std::size_t>(y * c.width + x)] >> 24 != 255) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        const SDL_Rect grown[] = {{inside.x - 1, inside.y, 1, inside.h},
+                                  {inside.x + inside.w, inside.y, 1, inside.h},
+                                  {inside.x, inside.y - 1, inside.w, 1},
+                                  {inside.x, inside.y + inside.h, inside.w, 1}};
+        for (const SDL_Rect& side : grown) {
+            const bool inPicture =
+                side.x >= 0 && side.y >= 0 && side.x + side.w <= picture.width && side.y + side.h <= picture.height;
+            EXPECT_TRUE(!inPicture || !coversFully(side))
+                << which << ": the side at " << side.x << "," << side.y << " covers fully too";
+        }
+    }
 }
 
 }  // namespace
