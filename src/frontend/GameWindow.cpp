@@ -74,6 +74,25 @@ bool WindowManagerRuns(SDL_Window* window) {
 #endif
 }
 
+// Starts SDL's video. The game takes no typed text, so X's input method needs no table of compose
+// sequences: reading the locale's (thousands of them) took a fifth of the start. A table the player
+// chose stands, and what the game starts later (a browser for a link) gets the player's own setting.
+bool InitVideo() {
+#if defined(CRATEWICK_X11)
+    const bool composeChosen = std::getenv("XCOMPOSEFILE") != nullptr;
+    if (!composeChosen) {
+        setenv("XCOMPOSEFILE", "/dev/null", 1);
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!composeChosen) {
+        unsetenv("XCOMPOSEFILE");
+    }
+    return started;
+#else
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+#endif
+}
+
 }  // namespace
 
 GameWindow::Opened GameWindow::Open(const std::string& title, Vec2 screenShape) {
@@ -116,7 +135,7 @@ GameWindow::Opened GameWindow::Create(const std::function<SDL_Window*()>& create
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         return {nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"};
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!InitVideo()) {
         return {nullptr, SDL_GetError()};
     }
     SDL_Window* window = createWindow();
