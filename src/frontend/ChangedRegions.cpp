@@ -4,12 +4,12 @@
 #include <bit>
 #include <cstring>
 
+#include "frontend/RectCutting.h"
+
 namespace {
 
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
+using RectCutting::Contains;
+using RectCutting::Subtract;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
@@ -28,31 +28,6 @@ std::uint64_t Hash(const DrawCommand& command) {
     std::memcpy(&tint, &command.tint, sizeof tint);
     // Plus nought, so that a turn of -0 hashes as 0 does, to which it is equal.
     return Mix(Mix(hash, tint), std::bit_cast<std::uint64_t>(command.angle + 0.0));
-}
-
-// The parts of the rectangle outside the hole, as up to four rectangles.
-template <class Out>
-void Subtract(const SDL_Rect& from, const SDL_Rect& hole, Out&& out) {
-    if (!SDL_HasIntersection(&from, &hole)) {
-        out(from);
-        return;
-    }
-    const int bottom = from.y + from.h;
-    const int holeBottom = hole.y + hole.h;
-    if (hole.y > from.y) {
-        out({from.x, from.y, from.w, hole.y - from.y});
-    }
-    if (holeBottom < bottom) {
-        out({from.x, holeBottom, from.w, bottom - holeBottom});
-    }
-    const int top = std::max(from.y, hole.y);
-    const int height = std::min(bottom, holeBottom) - top;
-    if (hole.x > from.x) {
-        out({from.x, top, hole.x - from.x, height});
-    }
-    if (hole.x + hole.w < from.x + from.w) {
-        out({hole.x + hole.w, top, from.x + from.w - hole.x - hole.w, height});
-    }
 }
 
 }  // namespace

@@ -6,11 +6,21 @@
 #include <atomic>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+
+#include "frontend/RectCutting.h"
 
 namespace {
 
-// Only covers at least this big are worth looking under (walls, floors' covers, bars, panels).
-constexpr int smallestHider = 4000;
+using RectCutting::Contains;
+
+// Only covers at least this big are worth looking under (walls, floors' covers, panels, boxes).
+constexpr int smallestHider = 256;
+// Hiders are found by the bands of rows they cover, this many rows each.
+constexpr int bandRows = 32;
+// The software renderer sets up a copy in about the time it blends this many pixels: a picture is
+// cut into pieces only where that leaves out more pixels than the further copies cost.
+constexpr int pixelsPerCopy = 400;
 // The window remembers which list drew its picture under this name.
 constexpr const char* pictureOwner = "cratewick.drawList";
 // Drawing again more than this share of the output costs more in clipping than drawing it whole.
@@ -18,11 +28,6 @@ constexpr double mostRedrawnShare = 0.7;
 
 Uint8 Channel(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
 }
 
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
@@ -188,10 +193,6 @@ void DrawList::AddFill(const SDL_Rect& wholeDestination, Color colour) {
     commands.push_back(command);
 }
 
-bool DrawList::Hides(const DrawCommand& command) const {
-    return command.cover.w * command.cover.h >= smallestHider;
-}
-
 bool DrawList::ShowsOwnPicture(SDL_Renderer* renderer) const {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     return window && SDL_GetWindowData(window, pictureOwner) == reinterpret_cast<void*>(id);
@@ -231,48 +232,87 @@ void DrawList::Execute(SDL_Renderer* renderer, const DrawCommand& command, const
     }
 }
 
-bool DrawList::ExecuteUncoveredRows(SDL_Renderer* renderer, std::size_t index, const SDL_Rect* region) {
-    const DrawCommand& command = commands[index];
-    const SDL_Rect& area = command.destination;
-    // Cutting rows out of the source is exact only for a picture shown at its own size.
-    if (command.clip || !command.texture || !command.CutsExactly()) {
-        return false;
+void DrawList::GatherHiders() {
+    const std::size_t bandCount = static_cast<std::size_t>(std::max(1, (output.y + bandRows - 1) / bandRows));
+    bands.resize(bandCount);
+    for (std::vector<std::size_t>& band : bands) {
+        band.clear();
     }
-    rows.assign(1, {area.y, area.y + area.h});
-    bool covered = false;
-    for (auto hider = std::upper_bound(hiders.begin(), hiders.end(), index); hider != hiders.end(); ++hider) {
-        const SDL_Rect& over = commands[*hider].cover;
-        if (over.x > area.x || over.x + over.w < area.x + area.w) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const SDL_Rect& cover = commands[i].cover;
+        if (cover.w * cover.h < smallestHider) {
             continue;
         }
-        remaining.clear();
-        for (const auto& [from, to] : rows) {
-            if (over.y + over.h <= from || over.y >= to) {
-                remaining.emplace_back(from, to);
-                continue;
-            }
-            covered = true;
-            if (over.y > from) {
-                remaining.emplace_back(from, over.y);
-            }
-            if (over.y + over.h < to) {
-                remaining.emplace_back(over.y + over.h, to);
+        const int last = std::min(static_cast<int>(bandCount) - 1, (cover.y + cover.h - 1) / bandRows);
+        for (int band = std::max(0, cover.y / bandRows); band <= last; ++band) {
+            bands[static_cast<std::size_t>(band)].push_back(i);
+        }
+    }
+}
+
+void DrawList::HidersAfter(std::size_t index, const SDL_Rect& area) {
+    found.clear();
+    if (area.w <= 0 || area.h <= 0) {
+        return;
+    }
+    const int last = std::min(static_cast<int>(bands.size()) - 1, (area.y + area.h - 1) / bandRows);
+    for (int band = std::max(0, area.y / bandRows); band <= last; ++band) {
+        const std::vector<std::size_t>& hiders = bands[static_cast<std::size_t>(band)];
+        for (auto hider = std::upper_bound(hiders.begin(), hiders.end(), index); hider != hiders.end(); ++hider) {
+            if (SDL_HasIntersection(&commands[*hider].cover, &area)) {
+                found.push_back(*hider);
             }
         }
-        rows.swap(remaining);
     }
-    if (!covered) {
-        return false;
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+void DrawList::CutUncovered(std::size_t index) {
+    const DrawCommand& command = commands[index];
+    // Cutting pieces out of the source is exact only for a picture shown at its own size.
+    if (command.clip || !command.texture || !command.CutsExactly()) {
+        return;
     }
-    for (const auto& [from, to] : rows) {
-        DrawCommand part = command;
-        part.source.y += from - area.y;
-        part.source.h = to - from;
-        part.destination.y = from;
-        part.destination.h = to - from;
-        Execute(renderer, part, region);
+    const SDL_Rect& area = command.destination;
+    HidersAfter(index, area);
+    if (found.empty()) {
+        return;
     }
-    return true;
+    open.assign(1, area);
+    for (const std::size_t hider : found) {
+        cutPieces.clear();
+        for (const SDL_Rect& piece : open) {
+            RectCutting::Subtract(piece, commands[hider].cover,
+                                  [this](const SDL_Rect& part) { cutPieces.push_back(part); });
+        }
+        open.swap(cutPieces);
+    }
+    // Pieces one above the other with the same columns are copied as one.
+    std::sort(open.begin(), open.end(),
+              [](const SDL_Rect& a, const SDL_Rect& b) { return std::tie(a.x, a.w, a.y) < std::tie(b.x, b.w, b.y); });
+    std::int64_t left = 0;
+    std::size_t kept = 0;
+    for (const SDL_Rect& piece : open) {
+        left += static_cast<std::int64_t>(piece.w) * piece.h;
+        if (kept > 0 && open[kept - 1].x == piece.x && open[kept - 1].w == piece.w &&
+            open[kept - 1].y + open[kept - 1].h == piece.y) {
+            open[kept - 1].h += piece.h;
+        } else {
+            open[kept++] = piece;
+        }
+    }
+    open.resize(kept);
+    if (open.empty()) {
+        hidden[index] = true;
+        return;
+    }
+    const std::int64_t leftOut = static_cast<std::int64_t>(area.w) * area.h - left;
+    if (leftOut <= static_cast<std::int64_t>(pixelsPerCopy) * static_cast<std::int64_t>(open.size() - 1)) {
+        return;
+    }
+    piecesOf[index] = {static_cast<std::uint32_t>(pieces.size()), static_cast<std::uint32_t>(open.size())};
+    pieces.insert(pieces.end(), open.begin(), open.end());
 }
 
 void DrawList::DrawWithin(SDL_Renderer* renderer, const SDL_Rect* region) {
@@ -281,23 +321,36 @@ void DrawList::DrawWithin(SDL_Renderer* renderer, const SDL_Rect* region) {
         if (region && !SDL_HasIntersection(&commands[i].footprint, region)) {
             continue;
         }
-        if (leaveOutHidden && (hidden[i] || ExecuteUncoveredRows(renderer, i, region))) {
+        if (hidden[i]) {
             continue;
         }
-        Execute(renderer, commands[i], region);
+        const auto [first, count] = piecesOf[i];
+        if (count == 0) {
+            Execute(renderer, commands[i], region);
+            continue;
+        }
+        const DrawCommand& command = commands[i];
+        for (std::uint32_t p = first; p < first + count; ++p) {
+            const SDL_Rect& piece = pieces[p];
+            if (region && !SDL_HasIntersection(&piece, region)) {
+                continue;
+            }
+            DrawCommand part = command;
+            part.source = {command.source.x + piece.x - command.destination.x,
+                           command.source.y + piece.y - command.destination.y, piece.w, piece.h};
+            part.destination = piece;
+            Execute(renderer, part, region);
+        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void DrawList::Flush(SDL_Renderer* renderer) {
-    hiders.clear();
     hidden.assign(commands.size(), false);
+    piecesOf.assign(commands.size(), {0, 0});
+    pieces.clear();
     if (leaveOutHidden) {
-        for (std::size_t i = 0; i < commands.size(); ++i) {
-            if (Hides(commands[i])) {
-                hiders.push_back(i);
-            }
-        }
+        GatherHiders();
         for (std::size_t i = 0; i < commands.size(); ++i) {
             const DrawCommand& command = commands[i];
             SDL_Rect area = command.destination;
@@ -305,9 +358,15 @@ void DrawList::Flush(SDL_Renderer* renderer) {
                 hidden[i] = true;
                 continue;
             }
-            hidden[i] = command.angle == 0 &&
-                        std::any_of(std::upper_bound(hiders.begin(), hiders.end(), i), hiders.end(),
+            if (command.angle != 0) {
+                continue;
+            }
+            HidersAfter(i, area);
+            hidden[i] = std::any_of(found.begin(), found.end(),
                                     [&](std::size_t hider) { return Contains(commands[hider].cover, area); });
+            if (!hidden[i]) {
+                CutUncovered(i);
+            }
         }
     }
     // Only what is drawn decides the pixels: a cloud drifting behind the walls changes nothing.

@@ -58,15 +58,18 @@ public:
     bool keepsPicture = false;
 
 private:
-    bool Hides(const DrawCommand& command) const;
     // Whether the renderer still shows the picture this list drew last: another list may have drawn since.
     bool ShowsOwnPicture(SDL_Renderer* renderer) const;
     void MarkOwnPicture(SDL_Renderer* renderer) const;
     void DrawWithin(SDL_Renderer* renderer, const SDL_Rect* region);
     void Execute(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect* region) const;
-    // Draws the command's rows that no later opaque part as wide as it covers; false when
-    // none of it is covered that way.
-    bool ExecuteUncoveredRows(SDL_Renderer* renderer, std::size_t index, const SDL_Rect* region);
+    // Sorts the commands whose covers are worth looking under into the bands of rows they cover.
+    void GatherHiders();
+    // The hiders drawn after the command whose covers meet the area, in order, into found.
+    void HidersAfter(std::size_t index, const SDL_Rect& area);
+    // Cuts the command into the pieces that no later cover hides, where that pays; hides it when
+    // later covers hide all of it.
+    void CutUncovered(std::size_t index);
 
     std::uintptr_t id;  // tells this list's pictures from those of any other
     std::vector<DrawCommand> commands;
@@ -79,10 +82,14 @@ private:
     bool firstFlush = false;
     ChangedRegions changes;
     std::int64_t redrawnPixels = 0;
-    // Rows (from, to) still to draw, reused while flushing so that a frame allocates nothing.
-    std::vector<std::pair<int, int>> rows;
-    std::vector<std::pair<int, int>> remaining;
-    std::vector<std::size_t> hiders;
+    // Reused while flushing, so that a frame allocates nothing.
+    std::vector<std::vector<std::size_t>> bands;  // the hiders of each band of rows, in order
+    std::vector<std::size_t> found;
+    std::vector<SDL_Rect> open;  // the pieces of a command still uncovered
+    std::vector<SDL_Rect> cutPieces;
     std::vector<bool> hidden;
+    // The pieces each command is drawn in (first, count), none where it is drawn whole.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> piecesOf;
+    std::vector<SDL_Rect> pieces;
     std::vector<DrawCommand> drawn;  // the commands of a flush that are not hidden
 };

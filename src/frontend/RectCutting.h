@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL_rect.h>
+
+// Rectangles within rectangles and the parts of one outside another, for leaving out what is hidden
+// or unchanged.
+namespace RectCutting {
+
+inline bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The parts of the rectangle outside the hole, as up to four rectangles: the rows above and below
+// it whole, then the columns beside it.
+template <class Out>
+void Subtract(const SDL_Rect& from, const SDL_Rect& hole, Out&& out) {
+    if (!SDL_HasIntersection(&from, &hole)) {
+        out(from);
+        return;
+    }
+    const int bottom = from.y + from.h;
+    const int holeBottom = hole.y + hole.h;
+    if (hole.y > from.y) {
+        out(SDL_Rect{from.x, from.y, from.w, hole.y - from.y});
+    }
+    if (holeBottom < bottom) {
+        out(SDL_Rect{from.x, holeBottom, from.w, bottom - holeBottom});
+    }
+    const int top = hole.y > from.y ? hole.y : from.y;
+    const int height = (bottom < holeBottom ? bottom : holeBottom) - top;
+    if (hole.x > from.x) {
+        out(SDL_Rect{from.x, top, hole.x - from.x, height});
+    }
+    if (hole.x + hole.w < from.x + from.w) {
+        out(SDL_Rect{hole.x + hole.w, top, from.x + from.w - hole.x - hole.w, height});
+    }
+}
+
+}  // namespace RectCutting
