@@ -255,14 +255,18 @@ void DrawList::HidersAfter(std::size_t index, const SDL_Rect& area) {
     if (area.w <= 0 || area.h <= 0) {
         return;
     }
+    const int first = std::max(0, area.y / bandRows);
     const int last = std::min(static_cast<int>(bands.size()) - 1, (area.y + area.h - 1) / bandRows);
-    for (int band = std::max(0, area.y / bandRows); band <= last; ++band) {
+    for (int band = first; band <= last; ++band) {
         const std::vector<std::size_t>& hiders = bands[static_cast<std::size_t>(band)];
         for (auto hider = std::upper_bound(hiders.begin(), hiders.end(), index); hider != hiders.end(); ++hider) {
-            if (SDL_HasIntersection(&commands[*hider].cover, &area)) {
+            if (RectCutting::Meets(commands[*hider].cover, area)) {
                 found.push_back(*hider);
             }
         }
+    }
+    if (last <= first) {
+        return;  // one band's hiders are in order already
     }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -275,12 +279,14 @@ void DrawList::CutUncovered(std::size_t index) {
         return;
     }
     const SDL_Rect& area = command.destination;
-    HidersAfter(index, area);
     if (found.empty()) {
         return;
     }
     open.assign(1, area);
     for (const std::size_t hider : found) {
+        if (open.empty()) {
+            break;
+        }
         cutPieces.clear();
         for (const SDL_Rect& piece : open) {
             RectCutting::Subtract(piece, commands[hider].cover,

@@ -67,8 +67,8 @@ private:
     void GatherHiders();
     // The hiders drawn after the command whose covers meet the area, in order, into found.
     void HidersAfter(std::size_t index, const SDL_Rect& area);
-    // Cuts the command into the pieces that no later cover hides, where that pays; hides it when
-    // later covers hide all of it.
+    // Cuts the command into the pieces that the later covers found for it leave uncovered, where
+    // that pays; hides it when they hide all of it.
     void CutUncovered(std::size_t index);
 
     std::uintptr_t id;  // tells this list's pictures from those of any other

@@ -11,11 +11,17 @@ inline bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.y + inner.h <= outer.y + outer.h;
 }
 
+// Whether the rectangles share a pixel; as SDL_HasIntersection, without the call.
+inline bool Meets(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
+           b.y < a.y + a.h;
+}
+
 // The parts of the rectangle outside the hole, as up to four rectangles: the rows above and below
 // it whole, then the columns beside it.
 template <class Out>
 void Subtract(const SDL_Rect& from, const SDL_Rect& hole, Out&& out) {
-    if (!SDL_HasIntersection(&from, &hole)) {
+    if (!Meets(from, hole)) {
         out(from);
         return;
     }
