@@ -1,12 +1,19 @@
 #include "platform/Component.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
 Component::~Component() = default;
+
+std::uint16_t Component::NextClassNumber() {
+    static std::atomic<std::uint32_t> numbered{0};
+    const std::uint32_t next = numbered.fetch_add(1, std::memory_order_relaxed);
+    return next < unnumbered ? static_cast<std::uint16_t>(next) : unnumbered;
+}
 
 Scene& Component::GetScene() const {
     return owner->GetScene();

@@ -37,6 +37,13 @@ public:
     };
 
     SceneObject& Object() const { return *owner; }
+
+    // The component as a T (its own class, one it derives from, or another base of its class), or
+    // nullptr when it is none: dynamic_cast's answer, asked once per class (ComponentCast.h).
+    template <class T>
+    T* As();
+    template <class T>
+    const T* As() const;
     Scene& GetScene() const;
 
     bool Enabled() const { return enabled; }
@@ -73,6 +80,18 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
+    template <class>
+    friend class ComponentCast;
+
+    // Each component class is numbered when its first component is added; past the last number
+    // classes go unnumbered, and their lookups ask dynamic_cast every time.
+    static constexpr std::uint16_t unnumbered = UINT16_MAX;
+    template <class T>
+    static std::uint16_t ClassNumber() {
+        static const std::uint16_t number = NextClassNumber();
+        return number;
+    }
+    static std::uint16_t NextClassNumber();
 
     void RunNamedCall(const std::string& name);
 
@@ -90,7 +109,8 @@ private:
     bool listedForFrame = false;
     bool listedForFixedStep = false;
     bool listedForGui = false;
-    std::uint64_t creationOrder = 0;  // its place in the order of every hook
+    std::uint16_t classNumber = unnumbered;  // of its own class, the one it was made as
+    std::uint64_t creationOrder = 0;         // its place in the order of every hook
     // Few components have calls by name: the table is made with the first.
     using NamedCalls = std::vector<std::pair<std::string, std::function<void()>>>;
     std::unique_ptr<NamedCalls> namedCalls;

@@ -13,7 +13,7 @@ namespace {
 std::vector<Component*> HandlingComponentsOf(const SceneObject& object) {
     std::vector<Component*> handling;
     for (const auto& component : object.Components()) {
-        auto* handler = dynamic_cast<PointerHandler*>(component.get());
+        auto* handler = component->As<PointerHandler>();
         if (handler && component->IsActiveAndEnabled() && handler->TakesPointer()) {
             handling.push_back(component.get());
         }
@@ -74,7 +74,7 @@ void PointerInput::Press(Vec2 world) {
     for (Component* component : pressedComponents) {
         // A handler may change the scene: look before each call.
         if (StillInScene(scene.RootObjects(), pressedObject, component)) {
-            dynamic_cast<PointerHandler&>(*component).OnPointerDown();
+            component->As<PointerHandler>()->OnPointerDown();
         }
     }
 }
@@ -85,7 +85,7 @@ void PointerInput::Release(Vec2 world) {
     // What was pressed may have gone while the pointer was down: look before touching it.
     for (Component* component : components) {
         if (StillInScene(scene.RootObjects(), object, component)) {
-            dynamic_cast<PointerHandler&>(*component).OnPointerUp(HitTest(world) == object);
+            component->As<PointerHandler>()->OnPointerUp(HitTest(world) == object);
         }
     }
 }

@@ -66,8 +66,9 @@ public:
     SceneObject* FindObject(std::string_view name) const;
     template <class T>
     T* FindComponent() const {
-        return dynamic_cast<T*>(components.FindFirst(
-            [](Component& component) { return !component.destroyed && dynamic_cast<T*>(&component) != nullptr; }));
+        Component* found = components.FindFirst(
+            [](Component& component) { return !component.destroyed && component.As<T>() != nullptr; });
+        return found ? found->As<T>() : nullptr;
     }
 
     // Runs the creation hooks of everything built so far, then delivers the first resume notification.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentCast.h"
 #include "platform/OverriddenHooks.h"
 #include "platform/Vector.h"
 
@@ -58,14 +59,17 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         static constexpr Component::HookSet hooks = OverriddenHooks<T>();
+        component->classNumber = Component::ClassNumber<T>();
         Attach(std::move(component), hooks);
         return added;
     }
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed) {
-                return match;
+            if (!component->destroyed) {
+                if (T* match = component->template As<T>()) {
+                    return match;
+                }
             }
         }
         return nullptr;
