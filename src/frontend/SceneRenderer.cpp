@@ -167,9 +167,9 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
             if (!component->IsActiveAndEnabled()) {
                 continue;
             }
-            if (const auto* image = dynamic_cast<const Image*>(component.get())) {
+            if (const auto* image = component->As<Image>()) {
                 DrawImage(*image, place, pose);
-            } else if (const auto* raw = dynamic_cast<const RawImage*>(component.get())) {
+            } else if (const auto* raw = component->As<RawImage>()) {
                 DrawRawImage(*raw, place, pose);
             }
         }
@@ -177,9 +177,9 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
             if (!component->IsActiveAndEnabled()) {
                 continue;
             }
-            if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+            if (const auto* text = component->As<Text>()) {
                 DrawText(*text, place, pose);
-            } else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) {
+            } else if (const auto* particles = component->As<ParticleSystem>()) {
                 DrawParticles(*particles, place);
             }
         }

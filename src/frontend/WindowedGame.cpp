@@ -47,8 +47,7 @@ void CollectLoopingSources(const SceneObject& object, std::vector<AudioSource*>&
         return;
     }
     for (const auto& component : object.Components()) {
-        if (auto* source = dynamic_cast<AudioSource*>(component.get());
-            source && source->loop && source->clip && source->Enabled()) {
+        if (auto* source = component->As<AudioSource>(); source && source->loop && source->clip && source->Enabled()) {
             out.push_back(source);
         }
     }
