@@ -237,11 +237,13 @@ void SpriteCache::MakeGathered() {
     gathering = false;
     const std::size_t count = requests.size();
     const auto pixelsOf = [this](std::size_t i) { return std::int64_t{requests[i].width} * requests[i].height; };
-    // Pictures being drawn hold their pixels until they are textures: no more at once than the
-    // biggest one alone, so that making them side by side takes no more memory than one by one.
+    // Pictures being drawn hold their pixels until they are textures: no more at once than twice the
+    // biggest one, so that two big ones (the sky, a backdrop) are drawn side by side while the peak of
+    // memory stays where making them one by one puts it (the textures made so far, one picture's pixels
+    // and a copy); with only the biggest one's worth the big pictures were drawn one after another.
     std::int64_t budget = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        budget = std::max(budget, pixelsOf(i));
+        budget = std::max(budget, 2 * pixelsOf(i));
     }
     std::vector<Drawn> drawn(count);
     std::vector<bool> done(count, false);
