@@ -96,7 +96,7 @@ void SceneRenderer::Draw(Scene& scene, const Letterbox& letterbox) {
 
 void SceneRenderer::DrawScene(Scene& scene) {
     for (const auto& root : scene.RootObjects()) {
-        DrawObject(*root, {});
+        DrawObject(*root, {}, nullptr);
     }
     DrawGuiLabels(scene.GuiPass(), ScreenObject(scene));
 }
@@ -106,12 +106,14 @@ void SceneRenderer::EndFrame() {
     texts.EndFrame();
 }
 
-void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& inherited) {
+void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& inherited,
+                               const SceneObject::Placement* parentPlacement) {
     if (!object.ActiveSelf() || object.IsDestroyed()) {
         return;
     }
-    const Vec3 world = object.WorldPosition();
-    const Vec3 worldScale = object.WorldScale();
+    const SceneObject::Placement placement = object.WorldPlacementUnder(parentPlacement);
+    const Vec3 world = placement.position;
+    const Vec3 worldScale = placement.scale;
     const float worldWidth = object.size.x * std::abs(worldScale.x);
     const float worldHeight = object.size.y * std::abs(worldScale.y);
     const Vec2 topLeft = view.WorldToPixel({world.x - worldWidth / 2, world.y + worldHeight / 2});
@@ -185,7 +187,7 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
         }
     }
     for (const auto& child : object.Children()) {
-        DrawObject(*child, transform);
+        DrawObject(*child, transform, &placement);
     }
     drawList.SetClip(outerClip);
 }

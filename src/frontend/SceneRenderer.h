@@ -12,6 +12,7 @@
 #include "frontend/Letterbox.h"
 #include "frontend/SpriteCache.h"
 #include "frontend/TextCache.h"
+#include "platform/SceneObject.h"
 #include "platform/Vector.h"
 
 struct SDL_Renderer;
@@ -20,7 +21,7 @@ class Image;
 class ParticleSystem;
 class RawImage;
 class Scene;
-class SceneObject;
+
 class Text;
 struct SpriteRig;
 
@@ -83,7 +84,9 @@ private:
 
     // Adds the scene's drawing to the list, objects first, then the labels of the GUI pass.
     void DrawScene(Scene& scene);
-    void DrawObject(const SceneObject& object, const PixelTransform& inherited);
+    // The parent's world placement comes down the walk, so that each object's is found in one step.
+    void DrawObject(const SceneObject& object, const PixelTransform& inherited,
+                    const SceneObject::Placement* parentPlacement);
     void DrawImage(const Image& image, const Placement& place, const AnimatorPose& pose);
     void DrawRepeated(std::string_view name, int width, float pieceHeightInWidths, const SDL_Rect& destination,
                       Color tint);

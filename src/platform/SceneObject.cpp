@@ -143,10 +143,10 @@ Vec3 SceneObject::WorldScale() const {
 
 SceneObject::Placement SceneObject::WorldPlacement() const {
     if (parent == nullptr) {
-        return {localPosition, localScale};
+        return WorldPlacementUnder(nullptr);
     }
     const Placement above = parent->WorldPlacement();
-    return {above.position + Scale(above.scale, localPosition), Scale(above.scale, localScale)};
+    return WorldPlacementUnder(&above);
 }
 
 void SceneObject::SetWorldPosition(Vec3 world) {

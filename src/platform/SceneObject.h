@@ -98,6 +98,15 @@ public:
         Vec3 scale;
     };
     Placement WorldPlacement() const;
+    // The world placement, given the parent's (or none for a top-level object): what WorldPlacement
+    // finds, for a walk down the tree that knows the parent's already.
+    Placement WorldPlacementUnder(const Placement* parentPlacement) const {
+        if (parentPlacement == nullptr) {
+            return {localPosition, localScale};
+        }
+        return {parentPlacement->position + Scale(parentPlacement->scale, localPosition),
+                Scale(parentPlacement->scale, localScale)};
+    }
     Vec3 WorldPosition() const { return WorldPlacement().position; }
     Vec3 WorldScale() const;
     void SetWorldPosition(Vec3 world);
