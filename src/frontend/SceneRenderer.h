@@ -21,7 +21,6 @@ class Image;
 class ParticleSystem;
 class RawImage;
 class Scene;
-
 class Text;
 struct SpriteRig;
 

@@ -51,6 +51,18 @@ Uint32 TargetFormat(SDL_Renderer* renderer) {
     return SDL_GetWindowPixelFormat(window);
 }
 
+// Lets go of the entries (pictures or scaled copies) not asked for in the last keepFrames frames.
+template <class Entries>
+void LetGoOfUnused(Entries& entries, std::int64_t frame) {
+    std::erase_if(entries, [frame](auto& entry) {
+        if (frame - entry.second.lastUsedFrame <= keepFrames) {
+            return false;
+        }
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
 // The largest rectangle of the pixels that cover fully: for each row, how far up each column covers
 // fully, and the largest rectangle standing under those heights.
 SDL_Rect LargestOpaqueRectangle(const unsigned char* data, int stride, int width, int height) {
@@ -210,22 +222,10 @@ void SpriteCache::EndFrame() {
     if (frame % 60 != 0) {
         return;
     }
-    std::erase_if(scaledCopies, [this](auto& entry) {
-        if (frame - entry.second.lastUsedFrame <= keepFrames) {
-            return false;
-        }
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    LetGoOfUnused(scaledCopies, frame);
     // A scaled copy is asked for only after its picture, so a picture let go has lost its scaled copies
     // already: its texture's address may come back for another picture.
-    std::erase_if(pictures, [this](auto& entry) {
-        if (frame - entry.second.lastUsedFrame <= keepFrames) {
-            return false;
-        }
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    LetGoOfUnused(pictures, frame);
 }
 
 void SpriteCache::StartGathering() {
