@@ -6,10 +6,12 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 #include "frontend/SpriteArt.h"
 #include "platform/Animator.h"
 #include "platform/ClipRect.h"
+#include "platform/DrawnWithin.h"
 #include "platform/Gui.h"
 #include "platform/Image.h"
 #include "platform/ParticleSystem.h"
@@ -45,10 +47,40 @@ float Scatter(int index, float salt) {
     return x - std::floor(x);
 }
 
-const Animator* AnimatorOf(const SceneObject& object) {
-    const auto* animator = object.GetComponent<Animator>();
-    return animator && animator->IsActiveAndEnabled() ? animator : nullptr;
-}
+// The components that decide how an object and all below it are drawn, found in one look over its
+// components: the first of each class counts, as a lookup by class finds it.
+struct DrawingTraits {
+    const Animator* animator = nullptr;  // when it plays
+    bool clips = false;
+    const DrawnWithin* within = nullptr;  // when it holds
+    bool hasParticles = false;
+
+    explicit DrawingTraits(const SceneObject& object) {
+        bool animatorSeen = false;
+        bool clipSeen = false;
+        bool withinSeen = false;
+        for (const auto& component : object.Components()) {
+            if (component->IsDestroyed()) {
+                continue;
+            }
+            if (const auto* found = component->As<Animator>()) {
+                if (!std::exchange(animatorSeen, true) && found->IsActiveAndEnabled()) {
+                    animator = found;
+                }
+            } else if (component->As<ClipRect>()) {
+                if (!std::exchange(clipSeen, true)) {
+                    clips = component->IsActiveAndEnabled();
+                }
+            } else if (const auto* bounds = component->As<DrawnWithin>()) {
+                if (!std::exchange(withinSeen, true) && bounds->IsActiveAndEnabled()) {
+                    within = bounds;
+                }
+            } else if (component->As<ParticleSystem>()) {
+                hasParticles = true;
+            }
+        }
+    }
+};
 
 }  // namespace
 
@@ -129,9 +161,10 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
     place.unitsToPixels = std::abs(worldScale.y) * scale;
 
     const Vec2 drawnTopLeft = inherited.Apply(topLeft);
+    const DrawingTraits traits(object);
     AnimatorPose pose;
-    if (const Animator* animator = AnimatorOf(object)) {
-        pose = AnimatorPose::Of(animator->CurrentState(), animator->StateTime());
+    if (traits.animator) {
+        pose = AnimatorPose::Of(traits.animator->CurrentState(), traits.animator->StateTime());
     }
     const float drawnWidth = place.width * inherited.scaleX;
     const float drawnHeight = place.height * inherited.scaleY;
@@ -147,7 +180,7 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
 
     // A clip keeps everything below it within its rectangle.
     const std::optional<SDL_Rect> outerClip = drawList.Clip();
-    if (ClipRect::Clips(object)) {
+    if (traits.clips) {
         SDL_Rect area = Pixels(place.left, place.top, place.width, place.height);
         if (outerClip && !SDL_IntersectRect(&area, &*outerClip, &area)) {
             area = {0, 0, 0, 0};
@@ -159,11 +192,21 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
     if (const std::optional<SDL_Rect> clip = drawList.Clip()) {
         shown = *clip;
     }
-    const bool onScreen = place.drawLeft < static_cast<float>(shown.x + shown.w) &&
-                          place.drawTop < static_cast<float>(shown.y + shown.h) &&
-                          place.drawLeft + place.drawWidth > static_cast<float>(shown.x) &&
-                          place.drawTop + place.drawHeight > static_cast<float>(shown.y);
-    if (onScreen || object.GetComponent<ParticleSystem>()) {
+    const auto meetsShown = [&shown](float left, float top, float width, float height) {
+        return left < static_cast<float>(shown.x + shown.w) && top < static_cast<float>(shown.y + shown.h) &&
+               left + width > static_cast<float>(shown.x) && top + height > static_cast<float>(shown.y);
+    };
+    if (traits.within && drawList.leaveOutHidden) {
+        const float marginX = traits.within->margin * place.unitsToPixels * transform.scaleX;
+        const float marginY = traits.within->margin * place.unitsToPixels * transform.scaleY;
+        if (!meetsShown(place.drawLeft - marginX, place.drawTop - marginY, place.drawWidth + 2 * marginX,
+                        place.drawHeight + 2 * marginY)) {
+            drawList.SetClip(outerClip);
+            return;  // nothing of it can be seen
+        }
+    }
+    const bool onScreen = meetsShown(place.drawLeft, place.drawTop, place.drawWidth, place.drawHeight);
+    if (onScreen || traits.hasParticles) {
         // An object's pictures lie under its texts, and its particles fly over both.
         for (const auto& component : object.Components()) {
             if (!component->IsActiveAndEnabled()) {

@@ -43,7 +43,8 @@ public:
     void DrawNotice(std::string_view message, bool dim);
     // Lets go of pictures and texts that have not been shown for a while.
     void EndFrame();
-    // Off, everything is drawn even where later pictures hide it.
+    // Off, everything is drawn even where later pictures hide it, and what promises to be drawn
+    // within bounds (DrawnWithin) is walked through even when those bounds lie off screen.
     void SetLeaveOutHidden(bool leaveOut) { drawList.leaveOutHidden = leaveOut; }
     // Off, every frame is drawn whole, even where the renderer still shows what it drew before.
     void SetKeepsPicture(bool keeps) { drawList.keepsPicture = keeps; }

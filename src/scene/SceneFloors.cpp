@@ -4,6 +4,7 @@
 #include "floor/InicCostEmptyFloor.h"
 #include "floor/Pul.h"
 #include "floor/WorkerMachineryBehavior.h"
+#include "platform/DrawnWithin.h"
 #include "platform/ParticleSystem.h"
 #include "platform/PointerBlocker.h"
 #include "platform/RawImage.h"
@@ -14,6 +15,8 @@ using namespace GameLayout;
 void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     SceneObject& floor = Rect(floors, "Floor" + std::to_string(index), {0, floorHeight * static_cast<float>(index)},
                               {canvasWidth, floorHeight});
+    // Its glow and labels reach a few units past its edges, no further: the floors off screen are passed over.
+    floor.AddComponent<DrawnWithin>().margin = 24;
     // Children in drawing order; the worker machine is third from last and the locked cover second from last.
     auto& wall = AddImage(Rect(floor, "Wall", {0, 0}, floor.size), "Wall0");
     SceneObject& shaft = Rect(floor, "LiftShaft", {liftX, 0}, {liftShaftWidth, floorHeight});

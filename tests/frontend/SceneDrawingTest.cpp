@@ -230,7 +230,7 @@ TEST_F(SceneDrawing, AFirstFramesPicturesMadeSideBySideAreThoseMadeOneByOne) {
 }
 
 // The whole building at full load, drawn every frame both ways: with everything left out that is
-// hidden, unchanged or scaled beforehand, and whole. The lift holds boxes over boxes, the machines
+// hidden, off screen, unchanged or scaled beforehand, and whole. The lift holds boxes over boxes, the machines
 // pulse at full speed (scaled copies), the truck's wheels and the manager's arm turn; the building is
 // scrolled, and a panel opens over all of it.
 TEST_F(SceneDrawing, TheFullBuildingDrawnQuicklyHasEveryPixelOfItDrawnWhole) {
@@ -260,7 +260,13 @@ TEST_F(SceneDrawing, TheFullBuildingDrawnQuicklyHasEveryPixelOfItDrawnWhole) {
     };
     drawn(true);
     run(40, "at the bay");
+    // Up the whole building, by steps that leave the floors' edges anywhere at the view's edges:
+    // the floors wholly out of view are passed over, those that reach into it are drawn.
     ScrollView& scroll = *scene.FindObject("BuildingView")->GetComponent<ScrollView>();
+    for (float position = 0; position < 1; position += 0.0173f) {
+        scroll.SetVerticalNormalizedPosition(position);
+        run(1, "scrolled to " + std::to_string(position));
+    }
     for (const float position : {0.5f, 1.0f}) {
         scroll.SetVerticalNormalizedPosition(position);
         run(10, "scrolled to " + std::to_string(position));
