@@ -41,6 +41,7 @@ const std::vector<SDL_Rect>& ChangedRegions::Between(std::span<const DrawCommand
     PairCommands(before, next);
     GatherChangedTiles();
     KeepSampledCopiesWhole(next);
+    JoinNeighbours();
     return regions;
 }
 
@@ -164,4 +165,24 @@ void ChangedRegions::KeepSampledCopiesWhole(std::span<const DrawCommand> next) {
         regions.swap(pieces);
     }
     regions.insert(regions.end(), whole.begin(), whole.end());
+}
+
+void ChangedRegions::JoinNeighbours() {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            for (std::size_t j = i + 1; j < regions.size(); ++j) {
+                SDL_Rect& a = regions[i];
+                const SDL_Rect& b = regions[j];
+                const bool besides = a.y == b.y && a.h == b.h && (a.x + a.w == b.x || b.x + b.w == a.x);
+                const bool stacked = a.x == b.x && a.w == b.w && (a.y + a.h == b.y || b.y + b.h == a.y);
+                if (besides || stacked) {
+                    SDL_UnionRect(&a, &b, &a);
+                    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    --j;
+                }
+            }
+        }
+    }
 }

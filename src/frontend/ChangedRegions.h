@@ -32,6 +32,9 @@ private:
     void GatherChangedTiles();
     // Makes every scaled or turned command that meets a rectangle lie wholly inside one.
     void KeepSampledCopiesWhole(std::span<const DrawCommand> next);
+    // Rectangles side by side along a whole edge become one: each rectangle is drawn with every
+    // command that meets it, so fewer of them draw the same pixels in fewer copies.
+    void JoinNeighbours();
 
     int columns = 0;
     int rows = 0;
