@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "frontend/CacheKey.h"
 #include "frontend/Painter.h"
 #include "frontend/SpriteArt.h"
 #include "platform/Log.h"
@@ -171,26 +172,21 @@ const SpriteCache::Picture& SpriteCache::Find(std::string_view name, int width, 
     width = std::max(width, 1);
     height = std::max(height, 1);
     tint.a = StepCover(tint.a);
-    key.assign(name);
-    key += '@';
-    key += std::to_string(width);
-    key += 'x';
-    key += std::to_string(height);
-    if (tint != Colors::White) {
-        for (const float channel : {tint.r, tint.g, tint.b, tint.a}) {
-            key += ',';
-            key += std::to_string(std::lround(channel * 255));
-        }
-    }
     whole = whole || !keepsShadeStrips;
-    if (whole) {
-        key += "/whole";
+    // A tint is kept to 255ths: tints alike in those share a picture. An untinted picture's key has
+    // no tint in it, and its last byte says so.
+    const bool tinted = tint != Colors::White;
+    key.assign(name);
+    if (tinted) {
+        CacheKey::AppendTail(key, std::lround(tint.r * 255), std::lround(tint.g * 255), std::lround(tint.b * 255),
+                             std::lround(tint.a * 255));
     }
+    CacheKey::AppendTail(key, width, height, whole, tinted);
     auto found = pictures.find(key);
     if (found == pictures.end() && gathering) {
         const bool noted = std::any_of(requests.begin(), requests.end(),
                                        [this](const Request& request) { return request.key == key; });
-        if (tint == Colors::White && !noted) {
+        if (!tinted && !noted) {
             requests.push_back({key, std::string(name), width, height, whole});
         }
         notYetMade = Picture{};

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "frontend/CacheKey.h"
 #include "frontend/SpriteCache.h"
 #include "platform/Log.h"
 
@@ -71,21 +72,13 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
         return nullptr;
     }
     pixelSize = std::clamp(pixelSize, smallestSize, largestSize);
-    key.assign(text);
-    key += '\x1f';
-    key += std::to_string(pixelSize);
-    key += bold ? 'b' : 'r';
-    key += std::to_string(wrapWidth);
-    key += static_cast<char>('0' + static_cast<int>(align));
     const float cover = SpriteCache::StepCover(colour.a);
     const auto byte = [](float channel) {
         return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
     };
     const SDL_Color ink{byte(colour.r), byte(colour.g), byte(colour.b), 255};
-    for (const Uint8 channel : {ink.r, ink.g, ink.b, byte(cover)}) {
-        key += ',';
-        key += std::to_string(channel);
-    }
+    key.assign(text);
+    CacheKey::AppendTail(key, pixelSize, wrapWidth, bold, static_cast<Uint8>(align), ink.r, ink.g, ink.b, byte(cover));
     if (auto found = texts.find(key); found != texts.end()) {
         found->second.lastUsedFrame = frame;
         return &found->second;

@@ -50,7 +50,7 @@ private:
     OpenFont regular;
     OpenFont boldFace;
     std::unordered_map<std::string, Rendered> texts;
-    std::string key;
+    std::string key;  // reused, so that a look-up allocates nothing
     std::int64_t frame = 0;
     bool fontMissingReported = false;
 };
