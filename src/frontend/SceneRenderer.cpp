@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <string_view>
 #include <utility>
@@ -448,10 +449,13 @@ void SceneRenderer::CopyText(const std::string& text, float pixelSize, bool bold
     const float x = left + (width - textWidth) * alignX;
     const float y = wrap ? top : top + (height - textHeight) / 2;
     const SDL_Rect source{0, 0, rendered->width, rendered->height};
-    const auto outline = [&](Color outlineColour, Vec2 offset) {
+    // A rim's texture is asked for once and copied at each of its offsets.
+    const auto outline = [&](Color outlineColour, std::initializer_list<Vec2> offsets) {
         if (const TextCache::Rendered* copy = texts.Get(text, size, bold, outlineColour, lineWidth, lineAlign)) {
-            drawList.AddCopy(copy->texture, source, Pixels(x + offset.x, y + offset.y, textWidth, textHeight), true,
-                             Colors::White);
+            for (const Vec2 offset : offsets) {
+                drawList.AddCopy(copy->texture, source, Pixels(x + offset.x, y + offset.y, textWidth, textHeight), true,
+                                 Colors::White);
+            }
         }
     };
     // Light texts stand on a soft dark shadow and dark ones in a light rim, so both read on any picture;
@@ -460,20 +464,21 @@ void SceneRenderer::CopyText(const std::string& text, float pixelSize, bool bold
     if (outlinePixels > 0) {
         const float rim = std::max(1.0f, outlinePixels);
         outlineColor.a *= color.a;
-        outline({outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * 0.5f}, {0, rim * 1.8f});
-        constexpr float diagonal = 0.7071f;
-        for (const Vec2 direction :
-             {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{diagonal, diagonal}, Vec2{-diagonal, diagonal},
-              Vec2{diagonal, -diagonal}, Vec2{-diagonal, -diagonal}}) {
-            outline(outlineColor, direction * rim);
-        }
+        outline({outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * 0.5f}, {{0, rim * 1.8f}});
+        const float diagonal = 0.7071f * rim;
+        outline(outlineColor, {{rim, 0},
+                               {-rim, 0},
+                               {0, rim},
+                               {0, -rim},
+                               {diagonal, diagonal},
+                               {-diagonal, diagonal},
+                               {diagonal, -diagonal},
+                               {-diagonal, -diagonal}});
     } else if (luminance > 0.55f) {
-        outline({40.0f / 255, 24.0f / 255, 16.0f / 255, color.a * 0.45f}, {0, std::max(1.0f, pixelSize * 0.07f)});
+        outline({40.0f / 255, 24.0f / 255, 16.0f / 255, color.a * 0.45f}, {{0, std::max(1.0f, pixelSize * 0.07f)}});
     } else if (luminance < 0.3f) {
         const float rim = std::max(1.0f, pixelSize * 0.06f);
-        for (const Vec2 offset : {Vec2{-rim, 0}, Vec2{rim, 0}, Vec2{0, -rim}, Vec2{0, rim}}) {
-            outline({1, 248.0f / 255, 228.0f / 255, color.a * 0.85f}, offset);
-        }
+        outline({1, 248.0f / 255, 228.0f / 255, color.a * 0.85f}, {{-rim, 0}, {rim, 0}, {0, -rim}, {0, rim}});
     }
     drawList.AddCopy(rendered->texture, source, Pixels(x, y, textWidth, textHeight), true, Colors::White);
 }
