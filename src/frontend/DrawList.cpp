@@ -8,6 +8,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "frontend/CoverBlend.h"
 #include "frontend/RectCutting.h"
 
 namespace {
@@ -204,7 +205,68 @@ void DrawList::MarkOwnPicture(SDL_Renderer* renderer) const {
     }
 }
 
+SDL_Surface* DrawList::BlendTarget(SDL_Renderer* renderer) const {
+    if (!blendsCoverCopies || SDL_GetRenderTarget(renderer)) {
+        return nullptr;
+    }
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    float scaleX = 1;
+    float scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (viewport.x != 0 || viewport.y != 0 || scaleX != 1 || scaleY != 1 || !window) {
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    return surface && !SDL_MUSTLOCK(surface) && surface->format->BytesPerPixel == 4 ? surface : nullptr;
+}
+
+bool DrawList::BlendItself(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect* region) const {
+    const SDL_Color& tint = command.tint;
+    if (!blendTarget || !command.texture || !command.blended || !command.CutsExactly() || tint.r != 255 ||
+        tint.g != 255 || tint.b != 255 || tint.a != 255) {
+        return false;
+    }
+    Uint32 format = 0;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(command.texture, &format, &access, &width, &height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || !CoverBlend::MatchesSdl(format, blendTarget->format->format)) {
+        return false;
+    }
+    const SDL_Rect& source = command.source;
+    if (source.x < 0 || source.y < 0 || source.x + source.w > width || source.y + source.h > height) {
+        return false;  // the renderer cuts the source to the texture first
+    }
+    // Where the renderer's clip (the region, and the command's own) and the window leave it.
+    SDL_Rect area = command.destination;
+    const SDL_Rect window{0, 0, blendTarget->w, blendTarget->h};
+    if (!SDL_IntersectRect(&area, &window, &area) || (region && !SDL_IntersectRect(&area, region, &area)) ||
+        (command.clip && !SDL_IntersectRect(&area, &*command.clip, &area))) {
+        return true;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    // What the renderer still holds to draw lies under this.
+    if (SDL_RenderFlush(renderer) != 0 || SDL_LockTexture(command.texture, nullptr, &pixels, &pitch) != 0) {
+        return false;
+    }
+    const Uint8* from = static_cast<const Uint8*>(pixels) +
+                        static_cast<std::ptrdiff_t>(source.y + area.y - command.destination.y) * pitch +
+                        static_cast<std::ptrdiff_t>(source.x + area.x - command.destination.x) * 4;
+    Uint8* onto = static_cast<Uint8*>(blendTarget->pixels) + static_cast<std::ptrdiff_t>(area.y) * blendTarget->pitch +
+                  static_cast<std::ptrdiff_t>(area.x) * 4;
+    CoverBlend::Blend(from, pitch, onto, blendTarget->pitch, area.w, area.h);
+    SDL_UnlockTexture(command.texture);
+    return true;
+}
+
 void DrawList::Execute(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect* region) const {
+    if (BlendItself(renderer, command, region)) {
+        return;
+    }
     if (command.clip) {
         SDL_Rect clip = *command.clip;
         if (region && !SDL_IntersectRect(&*command.clip, region, &clip)) {
@@ -352,6 +414,7 @@ void DrawList::DrawWithin(SDL_Renderer* renderer, const SDL_Rect* region) {
 }
 
 void DrawList::Flush(SDL_Renderer* renderer) {
+    blendTarget = BlendTarget(renderer);
     hidden.assign(commands.size(), false);
     piecesOf.assign(commands.size(), {0, 0});
     pieces.clear();

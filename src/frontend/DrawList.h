@@ -13,6 +13,7 @@
 #include "platform/Vector.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 // A frame's drawing, gathered in order and then done at once, leaving out what later opaque
@@ -56,6 +57,9 @@ public:
     // On, the renderer keeps what it shows between frames (the software renderer draws into the
     // window's own pixels), so that the parts that did not change need not be drawn again.
     bool keepsPicture = false;
+    // On, pictures with a cover of their own shown at their own size are blended here from their
+    // streaming textures (CoverBlend), where the renderer draws into the window's pixels.
+    bool blendsCoverCopies = false;
 
 private:
     // Whether the renderer still shows the picture this list drew last: another list may have drawn since.
@@ -63,6 +67,11 @@ private:
     void MarkOwnPicture(SDL_Renderer* renderer) const;
     void DrawWithin(SDL_Renderer* renderer, const SDL_Rect* region);
     void Execute(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect* region) const;
+    // The window's pixels when this list may blend onto them itself; null where only the renderer draws.
+    SDL_Surface* BlendTarget(SDL_Renderer* renderer) const;
+    // Blends the command here when it is a picture with a cover of its own at its own size, untinted,
+    // from a texture whose pixels can be read; false when the renderer must draw it.
+    bool BlendItself(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect* region) const;
     // Sorts the commands whose covers are worth looking under into the bands of rows they cover.
     void GatherHiders();
     // The hiders drawn after the command whose covers meet the area, in order, into found.
@@ -81,6 +90,7 @@ private:
     SDL_Point shownOutput{};
     bool firstFlush = false;
     ChangedRegions changes;
+    SDL_Surface* blendTarget = nullptr;  // for the flush under way
     std::int64_t redrawnPixels = 0;
     // Reused while flushing, so that a frame allocates nothing.
     std::vector<std::vector<std::size_t>> bands;  // the hiders of each band of rows, in order

@@ -90,6 +90,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* target) : renderer(target), sprites(t
     SDL_RendererInfo info;
     drawList.keepsPicture = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
     keepsScaledCopies = drawList.keepsPicture;
+    blendsFromTextures = sprites.StreamsCoverPictures();
+    drawList.blendsCoverCopies = blendsFromTextures;
 }
 
 const SceneObject* SceneRenderer::ScreenObject(const Scene& scene) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/CacheKey.h"
+#include "frontend/CoverBlend.h"
 #include "frontend/Painter.h"
 #include "frontend/SpriteArt.h"
 #include "platform/Log.h"
@@ -105,6 +106,8 @@ SpriteCache::SpriteCache(SDL_Renderer* target) : renderer(target) {
     opaqueFormat = targetFormat == SDL_PIXELFORMAT_RGB888 || redFirst ? targetFormat
                                                                       : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     coverFormat = redFirst ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    streamsCoverPictures =
+        CoverBlend::BlendsFromTextures(renderer) && CoverBlend::MatchesSdl(coverFormat, targetFormat);
 }
 
 SpriteCache::~SpriteCache() {
@@ -392,9 +395,11 @@ SpriteCache::Picture SpriteCache::Upload(std::string_view name, Drawn& drawn) {
     // Cairo's pixels share the formats' layout: blue, green, red, then cover (or nothing), or with red
     // and blue swapped above for a red-first target. A shade's texture keeps only its colour: laid
     // over with one cover, SDL blends it far faster than it blends a texture's own cover pixel by pixel.
-    const Uint32 format = picture.opaque || picture.uniform ? opaqueFormat : coverFormat;
+    const bool covers = !picture.opaque && !picture.uniform;
     picture.texture =
-        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, picture.width, picture.textureHeight);
+        SDL_CreateTexture(renderer, covers ? coverFormat : opaqueFormat,
+                          covers && streamsCoverPictures ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                          picture.width, picture.textureHeight);
     if (picture.texture) {
         SDL_UpdateTexture(picture.texture, nullptr, data, stride);
     } else {

@@ -59,6 +59,8 @@ public:
     // Lets go of the pictures not asked for in the last few seconds of frames.
     void EndFrame();
     std::size_t Size() const { return pictures.size(); }
+    // Whether pictures with a cover of their own are kept in textures whose pixels can be read.
+    bool StreamsCoverPictures() const { return streamsCoverPictures; }
     // Pixels the kept textures hold.
     std::int64_t TexturePixels() const;
     // Off, shades are kept whole: for checking that their strips change nothing.
@@ -115,4 +117,7 @@ private:
     std::uint32_t opaqueFormat;
     std::uint32_t coverFormat;
     bool redFirst = false;  // the target lays red where cairo lays blue
+    // Pictures with a cover of their own are kept in streaming textures, whose pixels the drawing
+    // blends itself (CoverBlend).
+    bool streamsCoverPictures = false;
 };

@@ -230,7 +230,8 @@ TEST_F(SceneDrawing, AFirstFramesPicturesMadeSideBySideAreThoseMadeOneByOne) {
 }
 
 // The whole building at full load, drawn every frame both ways: with everything left out that is
-// hidden, off screen, unchanged or scaled beforehand, and whole. The lift holds boxes over boxes, the machines
+// hidden, off screen, unchanged or scaled beforehand and the pictures blended by our own blender,
+// and whole, by SDL alone. The lift holds boxes over boxes, the machines
 // pulse at full speed (scaled copies), the truck's wheels and the manager's arm turn; the building is
 // scrolled, and a panel opens over all of it.
 TEST_F(SceneDrawing, TheFullBuildingDrawnQuicklyHasEveryPixelOfItDrawnWhole) {
@@ -242,6 +243,7 @@ TEST_F(SceneDrawing, TheFullBuildingDrawnQuicklyHasEveryPixelOfItDrawnWhole) {
         renderer->SetLeaveOutHidden(quick);
         renderer->SetKeepsPicture(quick);
         renderer->SetKeepsScaledCopies(quick);
+        renderer->SetBlendsCoverCopies(quick);
         renderer->Draw(scene, SceneRenderer::ViewOf(scene, window->OutputPixels()));
         renderer->EndFrame();
         return window->ReadFrame();
