@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "frontend/CacheKey.h"
+#include "frontend/CoverBlend.h"
 #include "frontend/SpriteCache.h"
 #include "platform/Log.h"
 
@@ -23,7 +24,8 @@ constexpr int largestSize = 400;
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* target) : renderer(target) {
+TextCache::TextCache(SDL_Renderer* target)
+    : renderer(target), streamsTexts(CoverBlend::BlendsFromTextures(target)) {
     if (TTF_Init() != 0) {
         Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
     }
@@ -111,7 +113,17 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
         SDL_UnlockSurface(surface);
     }
     Rendered rendered;
-    rendered.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    if (streamsTexts) {
+        // The drawing blends a streaming texture's pixels itself (CoverBlend).
+        rendered.texture = SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING,
+                                             surface->w, surface->h);
+        if (rendered.texture && SDL_UpdateTexture(rendered.texture, nullptr, surface->pixels, surface->pitch) != 0) {
+            SDL_DestroyTexture(rendered.texture);
+            rendered.texture = nullptr;
+        }
+    } else {
+        rendered.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    }
     rendered.width = surface->w;
     rendered.height = surface->h;
     rendered.lastUsedFrame = frame;

@@ -53,4 +53,5 @@ private:
     std::string key;  // reused, so that a look-up allocates nothing
     std::int64_t frame = 0;
     bool fontMissingReported = false;
+    bool streamsTexts = false;  // in streaming textures, whose pixels the drawing blends itself
 };
