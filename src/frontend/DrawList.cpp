@@ -322,16 +322,13 @@ void DrawList::HidersAfter(std::size_t index, const SDL_Rect& area) {
     for (int band = first; band <= last; ++band) {
         const std::vector<std::size_t>& hiders = bands[static_cast<std::size_t>(band)];
         for (auto hider = std::upper_bound(hiders.begin(), hiders.end(), index); hider != hiders.end(); ++hider) {
-            if (RectCutting::Meets(commands[*hider].cover, area)) {
+            const SDL_Rect& cover = commands[*hider].cover;
+            // A hider is listed in every band it covers: it is taken in the first of them that the area has.
+            if (RectCutting::Meets(cover, area) && (band == first || cover.y / bandRows == band)) {
                 found.push_back(*hider);
             }
         }
     }
-    if (last <= first) {
-        return;  // one band's hiders are in order already
-    }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
 void DrawList::CutUncovered(std::size_t index) {
@@ -345,9 +342,15 @@ void DrawList::CutUncovered(std::size_t index) {
         return;
     }
     open.assign(1, area);
+    // Past this many pieces the copies would cost more than the whole area: give up early.
+    const std::size_t mostPieces =
+        2 + 2 * static_cast<std::size_t>(static_cast<std::int64_t>(area.w) * area.h / pixelsPerCopy);
     for (const std::size_t hider : found) {
         if (open.empty()) {
             break;
+        }
+        if (open.size() > mostPieces) {
+            return;
         }
         cutPieces.clear();
         for (const SDL_Rect& piece : open) {

@@ -74,7 +74,7 @@ private:
     bool BlendItself(SDL_Renderer* renderer, const DrawCommand& command, const SDL_Rect* region) const;
     // Sorts the commands whose covers are worth looking under into the bands of rows they cover.
     void GatherHiders();
-    // The hiders drawn after the command whose covers meet the area, in order, into found.
+    // The hiders drawn after the command whose covers meet the area, each once, into found.
     void HidersAfter(std::size_t index, const SDL_Rect& area);
     // Cuts the command into the pieces that the later covers found for it leave uncovered, where
     // that pays; hides it when they hide all of it.
