@@ -11,6 +11,7 @@
 
 #include "frontend/SpriteArt.h"
 #include "platform/Animator.h"
+#include "platform/ChildrenDrawnWithin.h"
 #include "platform/ClipRect.h"
 #include "platform/DrawnWithin.h"
 #include "platform/Gui.h"
@@ -48,18 +49,27 @@ float Scatter(int index, float salt) {
     return x - std::floor(x);
 }
 
+// Whether the rectangle, grown by the margins on each side, meets the shown one.
+bool Meets(const SDL_Rect& shown, float left, float top, float width, float height, float marginX, float marginY) {
+    return left - marginX < static_cast<float>(shown.x + shown.w) &&
+           top - marginY < static_cast<float>(shown.y + shown.h) &&
+           left + width + marginX > static_cast<float>(shown.x) && top + height + marginY > static_cast<float>(shown.y);
+}
+
 // The components that decide how an object and all below it are drawn, found in one look over its
 // components: the first of each class counts, as a lookup by class finds it.
 struct DrawingTraits {
     const Animator* animator = nullptr;  // when it plays
     bool clips = false;
-    const DrawnWithin* within = nullptr;  // when it holds
+    const DrawnWithin* within = nullptr;                  // when it holds
+    const ChildrenDrawnWithin* childrenWithin = nullptr;  // when it holds
     bool hasParticles = false;
 
     explicit DrawingTraits(const SceneObject& object) {
         bool animatorSeen = false;
         bool clipSeen = false;
         bool withinSeen = false;
+        bool childrenWithinSeen = false;
         for (const auto& component : object.Components()) {
             if (component->IsDestroyed()) {
                 continue;
@@ -75,6 +85,10 @@ struct DrawingTraits {
             } else if (const auto* bounds = component->As<DrawnWithin>()) {
                 if (!std::exchange(withinSeen, true) && bounds->IsActiveAndEnabled()) {
                     within = bounds;
+                }
+            } else if (const auto* childBounds = component->As<ChildrenDrawnWithin>()) {
+                if (!std::exchange(childrenWithinSeen, true) && childBounds->IsActiveAndEnabled()) {
+                    childrenWithin = childBounds;
                 }
             } else if (component->As<ParticleSystem>()) {
                 hasParticles = true;
@@ -195,20 +209,14 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
     if (const std::optional<SDL_Rect> clip = drawList.Clip()) {
         shown = *clip;
     }
-    const auto meetsShown = [&shown](float left, float top, float width, float height) {
-        return left < static_cast<float>(shown.x + shown.w) && top < static_cast<float>(shown.y + shown.h) &&
-               left + width > static_cast<float>(shown.x) && top + height > static_cast<float>(shown.y);
-    };
-    if (traits.within && drawList.leaveOutHidden) {
-        const float marginX = traits.within->margin * place.unitsToPixels * transform.scaleX;
-        const float marginY = traits.within->margin * place.unitsToPixels * transform.scaleY;
-        if (!meetsShown(place.drawLeft - marginX, place.drawTop - marginY, place.drawWidth + 2 * marginX,
-                        place.drawHeight + 2 * marginY)) {
-            drawList.SetClip(outerClip);
-            return;  // nothing of it can be seen
-        }
+    if (traits.within && drawList.leaveOutHidden &&
+        !Meets(shown, place.drawLeft, place.drawTop, place.drawWidth, place.drawHeight,
+               traits.within->margin * place.unitsToPixels * transform.scaleX,
+               traits.within->margin * place.unitsToPixels * transform.scaleY)) {
+        drawList.SetClip(outerClip);
+        return;  // nothing of it can be seen
     }
-    const bool onScreen = meetsShown(place.drawLeft, place.drawTop, place.drawWidth, place.drawHeight);
+    const bool onScreen = Meets(shown, place.drawLeft, place.drawTop, place.drawWidth, place.drawHeight, 0, 0);
     if (onScreen || traits.hasParticles) {
         // An object's pictures lie under its texts, and its particles fly over both.
         for (const auto& component : object.Components()) {
@@ -232,10 +240,26 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
             }
         }
     }
+    const float childMargin = traits.childrenWithin && drawList.leaveOutHidden ? traits.childrenWithin->margin : -1;
     for (const auto& child : object.Children()) {
-        DrawObject(*child, transform, &placement);
+        if (childMargin < 0 || MayShow(*child, placement, transform, childMargin, shown)) {
+            DrawObject(*child, transform, &placement);
+        }
     }
     drawList.SetClip(outerClip);
+}
+
+bool SceneRenderer::MayShow(const SceneObject& child, const SceneObject::Placement& parentPlacement,
+                            const PixelTransform& inherited, float margin, const SDL_Rect& shown) const {
+    const SceneObject::Placement placement = child.WorldPlacementUnder(&parentPlacement);
+    const float width = child.size.x * std::abs(placement.scale.x);
+    const float height = child.size.y * std::abs(placement.scale.y);
+    const Vec2 topLeft =
+        inherited.Apply(view.WorldToPixel({placement.position.x - width / 2, placement.position.y + height / 2}));
+    const float scaleX = view.Scale() * inherited.scaleX;
+    const float scaleY = view.Scale() * inherited.scaleY;
+    return Meets(shown, topLeft.x, topLeft.y, width * scaleX, height * scaleY,
+                 margin * std::abs(placement.scale.x) * scaleX, margin * std::abs(placement.scale.y) * scaleY);
 }
 
 const SpriteCache::Picture& SceneRenderer::TintedPicture(std::string_view name, int width, int height, Color& tint) {

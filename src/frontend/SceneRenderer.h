@@ -44,7 +44,8 @@ public:
     // Lets go of pictures and texts that have not been shown for a while.
     void EndFrame();
     // Off, everything is drawn even where later pictures hide it, and what promises to be drawn
-    // within bounds (DrawnWithin) is walked through even when those bounds lie off screen.
+    // within bounds (DrawnWithin, ChildrenDrawnWithin) is walked through even when those bounds lie
+    // off screen.
     void SetLeaveOutHidden(bool leaveOut) { drawList.leaveOutHidden = leaveOut; }
     // Off, every frame is drawn whole, even where the renderer still shows what it drew before.
     void SetKeepsPicture(bool keeps) { drawList.keepsPicture = keeps; }
@@ -89,6 +90,9 @@ private:
     // The parent's world placement comes down the walk, so that each object's is found in one step.
     void DrawObject(const SceneObject& object, const PixelTransform& inherited,
                     const SceneObject::Placement* parentPlacement);
+    // Whether a child that promises to be drawn within its rectangle and the margin can show at all.
+    bool MayShow(const SceneObject& child, const SceneObject::Placement& parentPlacement,
+                 const PixelTransform& inherited, float margin, const SDL_Rect& shown) const;
     void DrawImage(const Image& image, const Placement& place, const AnimatorPose& pose);
     void DrawRepeated(std::string_view name, int width, float pieceHeightInWidths, const SDL_Rect& destination,
                       Color tint);

@@ -4,6 +4,7 @@
 #include "floor/InicCostEmptyFloor.h"
 #include "floor/Pul.h"
 #include "floor/WorkerMachineryBehavior.h"
+#include "platform/ChildrenDrawnWithin.h"
 #include "platform/DrawnWithin.h"
 #include "platform/ParticleSystem.h"
 #include "platform/PointerBlocker.h"
@@ -111,6 +112,8 @@ void SceneBuilder::BuildLift(SceneObject& building) {
     // The lift carries the boxes and nothing else: a tap speeds up every child.
     const float storeY = loadingBayHeight - 60;
     SceneObject& lift = Rect(building, "Lift", {0, 0}, {0, 0});
+    // A box sped up by a tap is drawn out upwards by under a third of its height.
+    lift.AddComponent<ChildrenDrawnWithin>().margin = 24;
     lift.localScale = {liftScale, liftScale, 1};
     lift.localPosition = {liftX - liftBottom.x * liftScale, storeY - liftBottom.y * liftScale, 0};
     gm->liftForAllBoxes = &lift;

@@ -15,6 +15,7 @@
 #include "frontend/WindowedGame.h"
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
+#include "platform/TapArea.h"
 #include "platform/Text.h"
 
 namespace {
@@ -265,7 +266,11 @@ TEST_F(SceneDrawing, TheFullBuildingDrawnQuicklyHasEveryPixelOfItDrawnWhole) {
     // Up the whole building, by steps that leave the floors' edges anywhere at the view's edges:
     // the floors wholly out of view are passed over, those that reach into it are drawn.
     ScrollView& scroll = *scene.FindObject("BuildingView")->GetComponent<ScrollView>();
+    // Halfway the lift is tapped: its boxes are drawn out upwards as they rush down.
     for (float position = 0; position < 1; position += 0.0173f) {
+        if (std::abs(position - 0.5f) < 0.01f) {
+            scene.FindObject("LiftShaft")->GetComponent<TapArea>()->OnPointerDown();
+        }
         scroll.SetVerticalNormalizedPosition(position);
         run(1, "scrolled to " + std::to_string(position));
     }
