@@ -11,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define CRATEWICK_BLENDS_WITH_AVX2 1
+#endif
 
 namespace {
 
@@ -45,7 +49,61 @@ __m128i MixedHalves(__m128i source, __m128i target, __m128i coverLane) {
                          _mm_srli_epi16(_mm_mullo_epi16(target, rest), 8));
 }
 
+#if defined(CRATEWICK_BLENDS_WITH_AVX2)
+// The same eight pixels at a step, on processors that have the wider registers.
+__attribute__((target("avx2"))) __m256i MixedHalves8(__m256i source, __m256i target, __m256i coverLane) {
+    __m256i cover = _mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3));
+    cover = _mm256_shufflehi_epi16(cover, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i weight = _mm256_or_si256(cover, coverLane);
+    const __m256i rest = _mm256_xor_si256(cover, _mm256_set1_epi16(0xFF));
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(source, weight), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(target, rest), 8));
+}
+
+__attribute__((target("avx2"))) int BlendRowWide(const std::uint32_t* source, std::uint32_t* target, int width) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi32(255);
+    const __m256i coverLane = _mm256_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + x));
+        const __m256i covers = _mm256_srli_epi32(from, 24);
+        const __m256i none = _mm256_cmpeq_epi32(covers, zero);
+        if (_mm256_movemask_epi8(none) == -1) {
+            continue;
+        }
+        const __m256i whole = _mm256_cmpeq_epi32(covers, full);
+        __m256i* at = reinterpret_cast<__m256i*>(target + x);
+        if (_mm256_movemask_epi8(whole) == -1) {
+            _mm256_storeu_si256(at, from);
+            continue;
+        }
+        const __m256i onto = _mm256_loadu_si256(at);
+        const __m256i mixed = _mm256_packus_epi16(
+            MixedHalves8(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(onto, zero), coverLane),
+            MixedHalves8(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(onto, zero), coverLane));
+        _mm256_storeu_si256(at, _mm256_blendv_epi8(_mm256_blendv_epi8(mixed, onto, none), from, whole));
+    }
+    return x;
+}
+
+bool HasAvx2() {
+    __builtin_cpu_init();  // asked before main, when the processor's features may not be read yet
+    return __builtin_cpu_supports("avx2");
+}
+
+const bool hasAvx2 = HasAvx2();
+#endif
+
 void BlendRow(const std::uint32_t* source, std::uint32_t* target, int width) {
+#if defined(CRATEWICK_BLENDS_WITH_AVX2)
+    if (hasAvx2) {
+        const int done = BlendRowWide(source, target, width);
+        source += done;
+        target += done;
+        width -= done;
+    }
+#endif
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi32(255);
     const __m128i coverLane = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
