@@ -240,9 +240,9 @@ void SceneRenderer::DrawObject(const SceneObject& object, const PixelTransform& 
             }
         }
     }
-    const float childMargin = traits.childrenWithin && drawList.leaveOutHidden ? traits.childrenWithin->margin : -1;
+    const ChildrenDrawnWithin* childBounds = drawList.leaveOutHidden ? traits.childrenWithin : nullptr;
     for (const auto& child : object.Children()) {
-        if (childMargin < 0 || MayShow(*child, placement, transform, childMargin, shown)) {
+        if (!childBounds || MayShow(*child, placement, transform, childBounds->margin, shown)) {
             DrawObject(*child, transform, &placement);
         }
     }
