@@ -19,8 +19,9 @@ using RectCutting::Contains;
 constexpr int smallestHider = 256;
 // Hiders are found by the bands of rows they cover, this many rows each.
 constexpr int bandRows = 32;
-// The software renderer sets up a copy in about the time it blends this many pixels: a picture is
-// cut into pieces only where that leaves out more pixels than the further copies cost.
+// A copy costs about as much as drawing this many pixels (found best on the full building, from 150
+// to 1000): a picture is cut into pieces only where that leaves out more pixels than the further
+// copies cost.
 constexpr int pixelsPerCopy = 400;
 // The window remembers which list drew its picture under this name.
 constexpr const char* pictureOwner = "cratewick.drawList";

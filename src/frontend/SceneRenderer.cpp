@@ -99,13 +99,13 @@ struct DrawingTraits {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* target) : renderer(target), sprites(target), texts(target) {
+SceneRenderer::SceneRenderer(SDL_Renderer* target)
+    : renderer(target), sprites(target), texts(target, sprites.StreamsCoverPictures()) {
     // The software renderer draws into the window's own pixels, which stay as they are between frames.
     SDL_RendererInfo info;
     drawList.keepsPicture = SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
     keepsScaledCopies = drawList.keepsPicture;
-    blendsFromTextures = sprites.StreamsCoverPictures();
-    drawList.blendsCoverCopies = blendsFromTextures;
+    drawList.blendsCoverCopies = sprites.StreamsCoverPictures();
 }
 
 const SceneObject* SceneRenderer::ScreenObject(const Scene& scene) {

@@ -54,7 +54,7 @@ public:
     // Pixels the kept pictures' textures hold.
     std::int64_t PicturePixels() const { return sprites.TexturePixels(); }
     // Off, the renderer blends every picture, even where this could blend it from its texture.
-    void SetBlendsCoverCopies(bool blends) { drawList.blendsCoverCopies = blends && blendsFromTextures; }
+    void SetBlendsCoverCopies(bool blends) { drawList.blendsCoverCopies = blends && sprites.StreamsCoverPictures(); }
     // Off, pictures shown at another size are scaled by the renderer on every copy.
     void SetKeepsScaledCopies(bool keeps) { keepsScaledCopies = keeps; }
     // What the window shows can no longer be trusted (resized, uncovered): the next frame is drawn whole.
@@ -121,6 +121,4 @@ private:
     Letterbox view;
     // The software renderer scales a copy several times slower than it copies one unscaled.
     bool keepsScaledCopies = false;
-    // The renderer draws into pixels that can be blended onto here, from textures that can be read.
-    bool blendsFromTextures = false;
 };

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "frontend/CacheKey.h"
-#include "frontend/CoverBlend.h"
 #include "frontend/SpriteCache.h"
 #include "platform/Log.h"
 
@@ -24,8 +23,7 @@ constexpr int largestSize = 400;
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* target)
-    : renderer(target), streamsTexts(CoverBlend::BlendsFromTextures(target)) {
+TextCache::TextCache(SDL_Renderer* target, bool streaming) : renderer(target), streamsTexts(streaming) {
     if (TTF_Init() != 0) {
         Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
     }
@@ -114,9 +112,8 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
     }
     Rendered rendered;
     if (streamsTexts) {
-        // The drawing blends a streaming texture's pixels itself (CoverBlend).
-        rendered.texture = SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING,
-                                             surface->w, surface->h);
+        rendered.texture =
+            SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
         if (rendered.texture && SDL_UpdateTexture(rendered.texture, nullptr, surface->pixels, surface->pitch) != 0) {
             SDL_DestroyTexture(rendered.texture);
             rendered.texture = nullptr;

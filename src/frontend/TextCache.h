@@ -26,7 +26,9 @@ public:
     // How the lines of a broken text line up.
     enum class LineAlign { Left, Centre, Right };
 
-    explicit TextCache(SDL_Renderer* renderer);
+    // Streaming, the texts are kept in streaming textures, whose pixels the drawing blends itself
+    // (CoverBlend): where the picture cache keeps its pictures so.
+    TextCache(SDL_Renderer* renderer, bool streaming);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
