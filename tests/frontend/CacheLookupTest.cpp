@@ -2,39 +2,31 @@
 // is drawn into it: two asks that differ in anything drawn get their own, two that are drawn alike
 // share one.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <string>
 
 #include "frontend/GameWindow.h"
 #include "frontend/SpriteCache.h"
+#include "frontend/SpriteCacheFixture.h"
 #include "frontend/TextCache.h"
 #include "platform/Log.h"
 
 namespace {
 
-class CacheLookup : public ::testing::Test {
+class CacheLookup : public SpriteCacheFixture {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-    }
     void SetUp() override {
-        GameWindow::Opened opened = GameWindow::Open("Cratewick test", {480, 854});
-        ASSERT_TRUE(opened.window) << opened.error;
-        window = std::move(opened.window);
-        sprites = std::make_unique<SpriteCache>(window->Renderer());
-        texts = std::make_unique<TextCache>(window->Renderer());
+        SpriteCacheFixture::SetUp();
+        if (!HasFatalFailure()) {
+            texts = std::make_unique<TextCache>(window->Renderer(), sprites->StreamsCoverPictures());
+        }
     }
     void TearDown() override {
         texts.reset();
-        sprites.reset();
-        window.reset();
+        SpriteCacheFixture::TearDown();
     }
 
-    std::unique_ptr<GameWindow> window;
-    std::unique_ptr<SpriteCache> sprites;
     std::unique_ptr<TextCache> texts;
 };
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "frontend/GameWindow.h"
+#include "frontend/OffscreenWindow.h"
 #include "frontend/SceneRenderer.h"
 #include "scene/GameFixture.h"
 
@@ -17,20 +17,15 @@
 // player sees, without a display. The window is the canvas's own size, 480 × 854 pixels.
 class OffscreenGameFixture : public GameFixture {
 protected:
-    static constexpr int width = 480;
-    static constexpr int height = 854;
+    static constexpr int width = OffscreenWindow::width;
+    static constexpr int height = OffscreenWindow::height;
 
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
+    static void SetUpTestSuite() { OffscreenWindow::ChooseDrivers(); }
 
     void SetUp() override {
-        GameWindow::Opened opened = GameWindow::Open("Cratewick test", {width, height});
+        GameWindow::Opened opened = OffscreenWindow::Open();
         ASSERT_TRUE(opened.window) << opened.error;
         window = std::move(opened.window);
-        SDL_SetWindowSize(window->Window(), width, height);
         renderer = std::make_unique<SceneRenderer>(window->Renderer());
     }
     void TearDown() override {

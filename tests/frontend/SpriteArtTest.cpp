@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "frontend/Painter.h"
 #include "frontend/ProductArt.h"
 #include "frontend/SpriteCache.h"
+#include "frontend/SpriteCacheFixture.h"
 #include "platform/CallbackQueue.h"
 #include "platform/GameSettings.h"
 #include "platform/HouseAdScreen.h"
@@ -154,23 +154,8 @@ TEST(SpriteArt, EveryMovingPartIsDrawn) {
     EXPECT_EQ(SpriteArt::RigOf("Coin"), nullptr);
 }
 
-class SpriteCacheDrawing : public ::testing::Test {
+class SpriteCacheDrawing : public SpriteCacheFixture {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-    }
-    void SetUp() override {
-        GameWindow::Opened opened = GameWindow::Open("Cratewick test", {480, 854});
-        ASSERT_TRUE(opened.window) << opened.error;
-        window = std::move(opened.window);
-        SDL_SetWindowSize(window->Window(), 480, 854);
-        sprites = std::make_unique<SpriteCache>(window->Renderer());
-    }
-    void TearDown() override {
-        sprites.reset();
-        window.reset();
-    }
     // The picture blended over a plain colour, read back.
     GameWindow::Frame Over(const SpriteCache::Picture& picture, Uint8 shade) {
         SDL_Renderer* renderer = window->Renderer();
@@ -181,9 +166,6 @@ protected:
         SDL_RenderCopy(renderer, picture.texture, &whole, &whole);
         return window->ReadFrame();
     }
-
-    std::unique_ptr<GameWindow> window;
-    std::unique_ptr<SpriteCache> sprites;
 };
 
 // A picture's opaque inside is what hides the pictures under it: every pixel of it comes out the same
