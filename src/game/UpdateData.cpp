@@ -102,17 +102,14 @@ void UpdateData::BuildTables(const std::vector<double>& floorCosts, const std::v
     for (int k = 0; k < levelCount; ++k) {
         (*floorSpeed)[static_cast<std::size_t>(k)] = static_cast<float>(k) * -0.0005f + 1.5f;
     }
-    // The powers depend on the level only: computed once, they serve every floor.
-    std::vector<double> earlyCost(levelCount), lateCost(levelCount), earlyPrice(levelCount), latePrice(levelCount);
-    for (int k = 0; k < levelCount; ++k) {
-        const auto level = static_cast<std::size_t>(k);
-        const auto early = static_cast<unsigned>(std::min(k, 19));
-        const auto late = static_cast<unsigned>(std::max(0, k - 19));
-        earlyCost[level] = WholePower(1.2, early);
-        lateCost[level] = WholePower(1.12, late);
-        earlyPrice[level] = WholePower(1.12, early);
-        latePrice[level] = WholePower(1.08, late);
-    }
+    // The powers depend on the level only: computed once, they serve every floor. The early factor
+    // rises for the first 19 levels, the late one from there on.
+    constexpr unsigned earlyLevels = 19;
+    constexpr unsigned lateLevels = levelCount - 1 - earlyLevels;
+    const std::vector<double> earlyCostPowers = WholePowers(1.2, earlyLevels);
+    const std::vector<double> lateCostPowers = WholePowers(1.12, lateLevels);
+    const std::vector<double> earlyPricePowers = WholePowers(1.12, earlyLevels);
+    const std::vector<double> latePricePowers = WholePowers(1.08, lateLevels);
     for (int i = 0; i < floorCount; ++i) {
         const double baseCost = i == 0 ? 50.0 : floorCosts.at(static_cast<std::size_t>(i - 1));
         const double baseProfit = floorProfits.at(static_cast<std::size_t>(i));
@@ -120,8 +117,10 @@ void UpdateData::BuildTables(const std::vector<double>& floorCosts, const std::v
         floor.allCostUpdates.resize(levelCount);
         auto price = std::make_shared<std::vector<double>>(levelCount);
         for (std::size_t k = 0; k < levelCount; ++k) {
-            floor.allCostUpdates[k] = baseCost * earlyCost[k] * lateCost[k];
-            (*price)[k] = baseProfit * earlyPrice[k] * latePrice[k];
+            const std::size_t early = std::min<std::size_t>(k, earlyLevels);
+            const std::size_t late = k - early;
+            floor.allCostUpdates[k] = baseCost * earlyCostPowers[early] * lateCostPowers[late];
+            (*price)[k] = baseProfit * earlyPricePowers[early] * latePricePowers[late];
         }
         floor.data = {floorSpeed, price};
         floor.glow = static_cast<std::size_t>(i) < floorGlows.size() ? floorGlows[static_cast<std::size_t>(i)] : nullptr;

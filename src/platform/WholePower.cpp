@@ -70,3 +70,16 @@ double WholePower(double base, unsigned exponent) {
     }
     return result.high;
 }
+
+std::vector<double> WholePowers(double base, unsigned lastExponent) {
+    std::vector<double> powers;
+    powers.reserve(static_cast<std::size_t>(lastExponent) + 1);
+    DoubleDouble power{1, 0};
+    const DoubleDouble factor{base, 0};
+    powers.push_back(power.high);
+    for (unsigned exponent = 1; exponent <= lastExponent; ++exponent) {
+        power = Multiply(power, factor);
+        powers.push_back(power.high);
+    }
+    return powers;
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/UpdateData.h"
+#include "platform/WholePower.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -86,6 +89,23 @@ TEST_F(UpgradeTablesTest, HighLevelsHoldTheNearestPowers) {
     for (const ReferenceValue& value : values) {
         const double actual = value.row < 0 ? Price(value.key, value.level) : Effect(value.key, value.row, value.level);
         EXPECT_EQ(actual, value.expected) << value.key << " row " << value.row << " level " << value.level;
+    }
+}
+
+// The tables take their powers from one series per base; every entry of every floor must still be the
+// product of the base and the nearest powers, each power worked out on its own.
+TEST_F(UpgradeTablesTest, EveryFloorLevelIsItsBaseTimesTheNearestPowers) {
+    for (int i = 0; i < GameLayout::floorCount; ++i) {
+        const std::string key = "FLOOR" + std::to_string(i);
+        const double baseCost = i == 0 ? 50.0 : UpdateData::FloorCostTable().at(static_cast<std::size_t>(i - 1));
+        const double baseProfit = UpdateData::FloorProfitTable().at(static_cast<std::size_t>(i));
+        for (int k = 0; k < UpdateData::levelCount; ++k) {
+            const auto early = static_cast<unsigned>(std::min(k, 19));
+            const auto late = static_cast<unsigned>(std::max(0, k - 19));
+            ASSERT_EQ(Price(key, k), baseCost * WholePower(1.2, early) * WholePower(1.12, late)) << key << " level " << k;
+            ASSERT_EQ(Effect(key, 1, k), baseProfit * WholePower(1.12, early) * WholePower(1.08, late))
+                << key << " level " << k;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/WholePower.h"
 
@@ -32,6 +33,31 @@ TEST(WholePowerTest, GivesTheDoubleNearestToTheExactPower) {
     };
     for (const PowerCase& c : cases) {
         EXPECT_EQ(WholePower(c.base, c.exponent), c.nearest) << c.base << "^" << c.exponent;
+    }
+}
+
+struct SeriesCase {
+    double base;
+    unsigned lastExponent;
+};
+
+TEST(WholePowerTest, SeriesHoldsTheSamePowersAsEachWorkedOutAlone) {
+    const SeriesCase cases[] = {
+        // The upgrade tables' bases, over every exponent their 999 levels use.
+        {1.2, 19},
+        {1.12, 979},
+        {1.08, 979},
+        // Further out: up to the overflow, and below 1.
+        {3.0, 647},
+        {1.2, 3000},
+        {0.9, 3000},
+    };
+    for (const SeriesCase& c : cases) {
+        const std::vector<double> powers = WholePowers(c.base, c.lastExponent);
+        ASSERT_EQ(powers.size(), c.lastExponent + 1) << c.base;
+        for (unsigned exponent = 0; exponent <= c.lastExponent; ++exponent) {
+            ASSERT_EQ(powers[exponent], WholePower(c.base, exponent)) << c.base << "^" << exponent;
+        }
     }
 }
 
