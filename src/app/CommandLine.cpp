@@ -14,6 +14,7 @@
 int RunCommandLine(int argc, char** argv) {
     CLI::App app{"Cratewick: a building of production floors, boxes, a lift and a truck."};
     app.require_subcommand(0, 1);
+    app.set_version_flag("--version", "cratewick " CRATEWICK_VERSION);
 
     PlayCommandLine play;
     play.Add(app);

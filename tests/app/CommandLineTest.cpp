@@ -41,4 +41,12 @@ TEST(CommandLine, FormatTakesNegativeNumbersAsValues) {
     EXPECT_NE(infinite.err.find("not a finite number: \"-inf\""), std::string::npos) << infinite.err;
 }
 
+// The version the settings panel shows, printed without starting the game.
+TEST(CommandLine, VersionPrintsTheBuildsVersion) {
+    const ProgramRun run = RunProgram("--version");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "cratewick " CRATEWICK_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+}
+
 }  // namespace
