@@ -20,9 +20,10 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsqlite3-dev libcli11-dev nlohmann-json3-dev libsdl2-dev
                 libsdl2-ttf-dev libsdl2-image-dev libx11-dev libcairo2-dev fonts-dejavu-core)
 # What the tests and benchmarks add: GoogleTest and Google Benchmark, the locale sources from which the
-# tests compile a locale with a decimal comma into a folder of their own, and an X server of the tests' own
-# for full screen on and off.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales xvfb)
+# tests compile a locale with a decimal comma into a folder of their own, an X server of the tests' own
+# for full screen on and off, the validators of the installed menu entry and metainfo, and what CPack's
+# Debian package needs to find its dependencies (dpkg-shlibdeps, and file to tell programs).
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev locales xvfb desktop-file-utils appstream dpkg-dev file)
 # What the fuzz run of the saved-game loader adds: clang, whose runtime libraries hold libFuzzer and the
 # sanitizers (the game itself is built with g++).
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
