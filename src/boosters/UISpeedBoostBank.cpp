@@ -4,6 +4,7 @@
 #include "boosters/UITimeBehaviorBoost.h"
 #include "game/GameManager.h"
 #include "monetisation/AdsManager.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
@@ -21,7 +22,7 @@ void UISpeedBoostBank::OnClick_Close() {
 }
 
 void UISpeedBoostBank::OnClick_AddTime() {
-    AdsManager::In->ShowRewardedVideo(VideoType::SpeedBoostBank);
+    AdsManager::In->ShowRewardedVideo(VideoType::SpeedBoostBank, bank->buttonBoost->Object());
 }
 
 void UISpeedBoostBank::OnVideoWatched() {

@@ -9,7 +9,7 @@
 void FloorsManager::ShowVideo(InicCostEmptyFloor& floor) {
     Log::Info("Show video " + floor.Object().Name());
     pendingFloor = &floor;
-    AdsManager::In->ShowRewardedVideo(VideoType::UnlockFloor);
+    AdsManager::In->ShowRewardedVideo(VideoType::UnlockFloor, *floor.Object().Child(2));
 }
 
 void FloorsManager::OnVideoWatched() {

@@ -500,6 +500,17 @@ void HintBubble(Painter& p) {
     p.Stroke(outline, line);
 }
 
+// A short note over the game: dark, so that its light text reads over any panel or floor.
+void Toast(Painter& p) {
+    const double w = p.Width();
+    const double h = p.Height();
+    const double line = std::max(1.5, h * 0.035);
+    p.RoundedRect(line, line, w - 2 * line, h - 2 * line, std::min(h * 0.3, 18.0));
+    p.ShadowKeep(4, 3, 0.4f);
+    p.FillVerticalKeep(Color{0.13f, 0.09f, 0.25f, 0.94f}, Color{0.07f, 0.04f, 0.16f, 0.94f}, 0, h);
+    p.Stroke(Hex(0xFFD640), line);
+}
+
 void Hand(Painter& p) {
     p.FitEvenly(56, 64);
     p.MoveTo(18, 62);
@@ -596,6 +607,7 @@ bool InterfaceArt::Draw(Painter& p, std::string_view name) {
         {"FloorBadge", FloorBadge},
         {"HintBubble", HintBubble},
         {"Hand", Hand},
+        {"Toast", Toast},
     };
     return DrawRecipe(p, name, recipes);
 }

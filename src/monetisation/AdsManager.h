@@ -17,6 +17,7 @@ class DirectBannerView;
 class DirectInterstitialAd;
 class DirectRewardedAd;
 class MediationAds;
+class SceneObject;
 class UIGetBonusCoins;
 
 namespace Boosters {
@@ -99,6 +100,10 @@ public:
     // Asks for a rewarded video for a purpose. True when a source was asked to show one; false when none
     // was ready (then nothing follows, and the purpose is stored all the same).
     bool ShowRewardedVideo(VideoType purpose);
+    // The same, asked by a button the player pressed: when no video is ready, a toast beside the button
+    // says so, and whatever the button sits on stays as it is.
+    bool ShowRewardedVideo(VideoType purpose, const SceneObject& pressed);
+    static constexpr const char* noVideoText = "No video right now. Try again in a moment.";
     // The same for buttons of the scene, by the purpose's name in any letter case; a name that is no
     // purpose is refused and shows nothing.
     bool OnClick_ShowRewardedVideo(const std::string& purposeName);

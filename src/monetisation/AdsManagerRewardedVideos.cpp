@@ -17,6 +17,7 @@
 #include "ui/MoveToCoinsTopPanel.h"
 #include "ui/SoundManager.h"
 #include "ui/UIGetBonusCoins.h"
+#include "ui/UIToast.h"
 
 namespace {
 
@@ -58,6 +59,16 @@ bool AdsManager::ShowRewardedVideo(VideoType purpose) {
     CountShownAd();
     AnalyticsManager::onWingpostEvent(eventName);
     return true;
+}
+
+bool AdsManager::ShowRewardedVideo(VideoType purpose, const SceneObject& pressed) {
+    if (ShowRewardedVideo(purpose)) {
+        return true;
+    }
+    if (UIToast::In) {
+        UIToast::In->ShowNear(pressed, noVideoText);
+    }
+    return false;
 }
 
 bool AdsManager::OnClick_ShowRewardedVideo(const std::string& purposeName) {

@@ -120,9 +120,9 @@ Boosters::Timer& SceneBuilder::BuildBooster(SceneObject& bar, int slot) {
     timer.ready = &ready;
 
     // The button asks for the booster's video; its reward activates the booster.
-    press.onClick.push_back([&timer] {
+    press.onClick.push_back([&timer, &button] {
         timer.SetSelectedBooster();
-        AdsManager::In->ShowRewardedVideo(VideoType::ReloadBoosters);
+        AdsManager::In->ShowRewardedVideo(VideoType::ReloadBoosters, button);
     });
     return timer;
 }

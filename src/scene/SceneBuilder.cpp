@@ -24,6 +24,7 @@
 #include "ui/SoundManager.h"
 #include "ui/UIClouds.h"
 #include "ui/UISetFloors.h"
+#include "ui/UIToast.h"
 
 using namespace GameLayout;
 
@@ -55,6 +56,7 @@ void ResetRegistry() {
     Boosters::UIBoosterInfoPanel::instance = nullptr;
     Boosters::BoosterProductionSpeed::running = nullptr;
     UISpeedBoostBank::In = nullptr;
+    UIToast::In = nullptr;
     // The bank lives as long as the program: a new scene is a new start of it.
     UITimeBehaviorBoost::closedSeconds = 0;
     UITimeBehaviorBoost::totalSecons = 0;
@@ -134,6 +136,7 @@ void SceneBuilder::Build() {
     for (SceneObject* overlay : overlays) {
         overlay->SetSiblingIndex(static_cast<int>(canvas->ChildCount()) - 1);
     }
+    BuildToast(*canvas);
     AimTutorialHands();
 }
 

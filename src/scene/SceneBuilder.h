@@ -181,6 +181,9 @@ private:
     // along: where on the target's width the fingertip points, from its left (0) to its right (1).
     void AimHand(SceneObject& hint, const SceneObject& target, float along = 0.5f);
     void BuildRewardPanel(SceneObject& parent);
+    // The note that tells the player something near where they pressed: the screen's last child, over
+    // every panel and hint (the house ads come over it).
+    void BuildToast(SceneObject& parent);
     void BuildClouds(SceneObject& parent);
     // The advertising manager with the settings' ad units, the native-ad holder and the banner's area.
     void BuildAds();

@@ -9,6 +9,7 @@
 #include "ui/MoveToCoinsTopPanel.h"
 #include "ui/UIChooseProduct.h"
 #include "ui/UIGetBonusCoins.h"
+#include "ui/UIToast.h"
 
 using namespace GameLayout;
 
@@ -50,8 +51,8 @@ void SceneBuilder::BuildPanels(SceneObject& parent) {
         // The video button asks for a video. The panel closes once one really starts, so that the free
         // amount cannot be taken as well; with none ready it stays open and the free amount with it.
         SceneObject& ads = Rect(card, "VideoButton", {95, -110}, {170, 70});
-        AddButton(ads, "VideoButton").onClick.push_back([video, &root] {
-            if (AdsManager::In->ShowRewardedVideo(video)) {
+        AddButton(ads, "VideoButton").onClick.push_back([video, &root, &ads] {
+            if (AdsManager::In->ShowRewardedVideo(video, ads)) {
                 root.SetActive(false);
             }
         });
@@ -248,4 +249,14 @@ void SceneBuilder::BuildRewardPanel(SceneObject& parent) {
     particles.duration = 2;
     particles.spread = 220;
     scene.CreateObject("Effects").AddComponent<Effects>().coinEffect = &particles;
+}
+
+void SceneBuilder::BuildToast(SceneObject& parent) {
+    SceneObject& layer = Rect(parent, "ToastLayer", {0, 0}, {canvasWidth, canvasHeight});
+    auto& toast = layer.AddComponent<UIToast>();
+    toast.note = &Rect(layer, "Toast", {0, 0}, {330, 66});
+    toast.note->SetActive(false);
+    toast.background = &AddImage(*toast.note, "Toast");
+    toast.label = &Label(*toast.note, "Text", {0, 0}, {300, 54}, "", 19, cream);
+    toast.label->bold = true;
 }

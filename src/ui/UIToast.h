@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Vector.h"
+
+class Image;
+class SceneObject;
+class Text;
+
+// A small note that tells the player something for a moment, near where they pressed ("No video right
+// now."), then fades. It takes no press: what lies under it stays pressable. It is drawn over the whole
+// game, panels included; only a full-screen ad covers it. It sits on a layer as large as the screen,
+// which holds the note, and a newer note takes the place of the one shown.
+class UIToast : public Component {
+public:
+    static inline UIToast* In = nullptr;
+
+    SceneObject* note = nullptr;  // a child of this component's object, hidden but while it shows
+    Image* background = nullptr;  // on the note
+    Text* label = nullptr;
+    double shownSeconds = 2.5;  // real seconds, fade included: a sped-up game does not hurry it
+    double fadeSeconds = 0.4;
+    float gap = 12;    // between the note and what was pressed, in the screen's units
+    float margin = 8;  // kept free along the screen's edges
+
+    // Shows the text just above the object (a button, say), or just below it where the screen has no
+    // room above, moved inside the screen's edges where it would pass them.
+    void ShowNear(const SceneObject& pressed, const std::string& text);
+
+protected:
+    void OnCreate() override { In = this; }
+    void OnFrame() override;
+
+private:
+    // Shows the text with its box centred on a point of the screen, moved inside the screen's edges.
+    void ShowCentredOn(Vec2 onScreen, const std::string& text);
+    Vec2 OnScreen(Vec2 world) const;
+    void SetOpacity(float opacity);
+
+    double left = 0;
+};
