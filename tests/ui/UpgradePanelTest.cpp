@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 #include "floor/WorkerMachineryBehavior.h"
@@ -137,6 +138,54 @@ TEST_F(UpgradePanelTest, MultipliersBuyOnlyTheLevelsLeft) {
     EXPECT_EQ(Panel().amountLevels, 10);
     Press("BuyButton");
     EXPECT_EQ(Floor0().currentUpdate, 978);
+}
+
+// MAX near the top of the table: the levels left bound it, never the table's last price, which is
+// never charged.
+struct MaxNearTheTopCase {
+    const char* what;
+    int level;         // the upgrade's level index when the panel opens
+    int paidLevels;    // the balance is the summed price of this many levels from there (998's included)...
+    double scale;      // ...times this
+    bool justShort;    // ...less the smallest amount a double can take off
+    int boughtLevels;  // what MAX then shows and buys
+};
+
+TEST_F(UpgradePanelTest, MaxNearTheLastLevelShowsAndChargesOnlyTheLevelsLeft) {
+    const MaxNearTheTopCase cases[] = {
+        {"one level left, a huge balance", 997, 2, 1e6, false, 1},
+        {"one level left, exactly its price", 997, 1, 1, false, 1},
+        {"two levels left, a huge balance", 996, 3, 1e6, false, 2},
+        {"eight levels left, a huge balance", 990, 9, 1e6, false, 8},
+        {"eight levels left, exactly their price", 990, 8, 1, false, 8},
+        {"eight levels left, just short of their price", 990, 8, 1, true, 7},
+    };
+    for (const MaxNearTheTopCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Floor0().currentUpdate = c.level;
+        double balance = SumOfPrices(Floor0(), c.level, c.paidLevels) * c.scale;
+        if (c.justShort) {
+            balance = std::nextafter(balance, 0.0);
+        }
+        SetCoins(balance);
+        OpenFloorPanel();
+        Press("0");
+        const double price = SumOfPrices(Floor0(), c.level, c.boughtLevels);
+        EXPECT_EQ(Panel().amountLevels, c.boughtLevels);
+        EXPECT_EQ(Panel().costUpdate, price);
+        EXPECT_EQ(Panel().cost->text, NumberSystem::Output(price));
+        EXPECT_EQ(Panel().nextData[1]->text, NumberSystem::Output(Floor0().GetData(1, c.boughtLevels)));
+        ASSERT_TRUE(BuyEnabled());
+
+        Press("BuyButton");
+        const int reached = c.level + c.boughtLevels;
+        EXPECT_EQ(Floor0().currentUpdate, reached);
+        EXPECT_EQ(Gm().coins, balance - price);
+        EXPECT_EQ(Find("FLOOR0").Child(1)->GetComponent<Text>()->text, "LEVEL " + std::to_string(reached + 1));
+        EXPECT_EQ(Panel().cost->text, reached == 998 ? "MAX" : NumberSystem::Output(Floor0().allCostUpdates[reached]));
+        Press("Close");
+        RunFrames(6);
+    }
 }
 
 TEST_F(UpgradePanelTest, AtTheLastLevelEverythingReadsMax) {
