@@ -48,7 +48,9 @@ protected:
     std::size_t seenAnalytics = 0;
 };
 
-TEST_F(MilestoneEventsTest, FloorsSixAndSevenSendTheirMilestonesAndThirteenOnlyItsOnceOnlyEvent) {
+// Every floor count up to the whole building: each milestone at its own count, the once-only event at
+// every count from six.
+TEST_F(MilestoneEventsTest, EachFloorCountSendsItsOwnMilestoneAndFromSixItsOnceOnlyEvent) {
     StartPlayerWithAdsSeen(5);
     ASSERT_TRUE(AdsManager::isVideoCountMeet(1));
     const struct {
@@ -67,6 +69,13 @@ TEST_F(MilestoneEventsTest, FloorsSixAndSevenSendTheirMilestonesAndThirteenOnlyI
         {11, {"FLOOR11", "9HjKl2Vc8B_floor11"}},
         {12, {"FLOOR12", "7XfCd0Pm5Q_floor12"}},
         {13, {"FLOOR13"}},
+        {14, {"FLOOR14"}},
+        {15, {"FLOOR15", "4GhJn1Zb6V_floor15"}},
+        {16, {"FLOOR16"}},
+        {17, {"FLOOR17"}},
+        {18, {"FLOOR18", "0AqWs3Pd9R_floor18"}},
+        {19, {"FLOOR19"}},
+        {20, {"FLOOR20"}},
     };
     for (const auto& c : cases) {
         OpenNextFloor();
@@ -75,18 +84,36 @@ TEST_F(MilestoneEventsTest, FloorsSixAndSevenSendTheirMilestonesAndThirteenOnlyI
         EXPECT_EQ(SentSinceLastLook(), c.sent) << c.floors << " floors";
     }
     EXPECT_EQ(preferences.GetInt("FLOOR6"), 1);
-    EXPECT_EQ(preferences.GetInt("FLOOR13"), 1);
+    EXPECT_EQ(preferences.GetInt("FLOOR20"), 1);
 }
 
-TEST_F(MilestoneEventsTest, LevelTwentySendsOnlyItsMilestoneThirtyBothAndThirtyFiveNothing) {
+// Levels from 20 to past the last milestone: each milestone at its own level, the once-only event at
+// every tenth level from 30, nothing between.
+TEST_F(MilestoneEventsTest, EachMilestoneLevelSendsItsOwnEventAndFromThirtyItsOnceOnlyEvent) {
     StartPlayerWithAdsSeen(5);
-    RaiseLevelTo(20);
-    EXPECT_EQ(SentSinceLastLook(), (Names{"3RadK9Lp7X_lv20"})) << "no once-only event below 30";
-    RaiseLevelTo(30);
-    EXPECT_EQ(SentSinceLastLook(), (Names{"LEVEL30", "Y2kTb6Hs1G_lv30"}));
-    RaiseLevelTo(35);
-    EXPECT_EQ(SentSinceLastLook(), Names{});
+    const struct {
+        int level;
+        Names sent;
+    } cases[] = {
+        {20, {"3RadK9Lp7X_lv20"}},  // no once-only event below 30
+        {30, {"LEVEL30", "Y2kTb6Hs1G_lv30"}},
+        {35, {}},
+        {40, {"LEVEL40", "8MxPn3Zf0A_lv40"}},
+        {50, {"LEVEL50", "6FyLg7Wd4C_lv50"}},
+        {60, {"LEVEL60", "1QaRb5Np9S_lv60"}},
+        {70, {"LEVEL70", "9HjKl2Vc8B_lv70"}},
+        {80, {"LEVEL80", "7XfCd0Pm5Q_lv80"}},
+        {90, {"LEVEL90", "4GhJn1Zb6V_lv90"}},
+        {99, {}},
+        {100, {"LEVEL100", "0AqWs3Pd9R_lv100"}},
+        {110, {"LEVEL110"}},
+    };
+    for (const auto& c : cases) {
+        RaiseLevelTo(c.level);
+        EXPECT_EQ(SentSinceLastLook(), c.sent) << "level " << c.level;
+    }
     EXPECT_EQ(preferences.GetInt("LEVEL30"), 1);
+    EXPECT_EQ(preferences.GetInt("LEVEL100"), 1);
 }
 
 TEST_F(MilestoneEventsTest, AMilestoneIsSentAgainAfterADeletedSaveButTheOnceOnlyEventNever) {
