@@ -173,6 +173,8 @@ TEST(AutoplaySimulateTest, TheSummaryTellsWhenEachFloorOpenedAndEachLevelCameAnd
     EXPECT_EQ(levels.size() + 1, Field(json, "level").at(0));
     EXPECT_TRUE(std::is_sorted(floors.begin(), floors.end()));
     EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end()));
+    ASSERT_FALSE(floors.empty());
+    ASSERT_FALSE(levels.empty());
     EXPECT_GT(floors.front(), 0);
     EXPECT_LE(levels.back(), 600);
 

@@ -59,6 +59,7 @@ TEST_F(SavesCommandTest, ABackupEveryTenMinutesOfPlayAndAtEveryQuitTheLastEight)
     const std::string summary = Play(610);  // ten minutes of play, and the quit
     EXPECT_EQ(Numbers(), (std::vector<int>{2, 1}));
     const std::vector<SaveBackups::Backup> backups = SaveBackups::List(folder.Path());
+    ASSERT_EQ(backups.size(), 2u);
     for (const SaveBackups::Backup& backup : backups) {
         EXPECT_EQ(backup.problem, "") << backup.number;
         EXPECT_EQ(backup.level, 1);
@@ -87,7 +88,9 @@ TEST_F(SavesCommandTest, ListShowsEachBackupNewestFirstAndTheUnreadableAsSuch) {
 
     Play(30);
     Play(30);
-    std::ofstream(SaveBackups::List(folder.Path()).back().file, std::ios::trunc) << "not a saved game";
+    const std::vector<SaveBackups::Backup> backups = SaveBackups::List(folder.Path());
+    ASSERT_EQ(backups.size(), 2u);
+    std::ofstream(backups.back().file, std::ios::trunc) << "not a saved game";
     // What a backup cut short by a crash leaves is not a backup.
     std::ofstream(folder.Path() / SaveBackups::folderName / "backup-000003.sqlite.tmp") << "half";
     std::ostringstream out;
@@ -135,6 +138,7 @@ TEST_F(SavesCommandTest, RestoreRefusesWhatIsNotTheNumberOfABackupAndTouchesNoth
     EXPECT_NE(nothingYet.err.find("there is no backup 1 in "), std::string::npos) << nothingYet.err;
 
     Play(30);
+    ASSERT_EQ(SaveBackups::List(folder.Path()).size(), 1u);
     const double coins = SaveBackups::List(folder.Path())[0].coins;
     for (const char* number : {"0", "-1", "abc", "1x", "1.5", "", " 1", "99999999999"}) {
         SCOPED_TRACE(number);
@@ -157,9 +161,11 @@ TEST_F(SavesCommandTest, RestoreRefusesWhileTheGameRunsAndWhatItCannotPutBack) {
         EXPECT_EQ(refused.status, 1);
         EXPECT_NE(refused.err.find("the game is running on"), std::string::npos) << refused.err;
     }
-    const double coins = SaveBackups::List(folder.Path())[0].coins;
+    const std::vector<SaveBackups::Backup> backups = SaveBackups::List(folder.Path());
+    ASSERT_EQ(backups.size(), 2u);
+    const double coins = backups.front().coins;
     EXPECT_EQ(Restore("7").status, 2) << "no such backup";
-    std::ofstream(SaveBackups::List(folder.Path()).back().file, std::ios::trunc) << "not a saved game";
+    std::ofstream(backups.back().file, std::ios::trunc) << "not a saved game";
     const Run unreadable = Restore("1");
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_NE(unreadable.err.find("cannot be read"), std::string::npos) << unreadable.err;

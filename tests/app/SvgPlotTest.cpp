@@ -127,6 +127,7 @@ TEST_F(SvgPlotTest, SpacesTheCoinDecadesEvenlyUpToTheRichestMoment) {
     for (std::string point; points >> point;) {
         highest = std::min(highest, std::stod(point.substr(point.find(',') + 1)));
     }
+    ASSERT_FALSE(ticks.empty());
     EXPECT_NEAR(highest, ticks.back().y - 5, 0.15);
 }
 

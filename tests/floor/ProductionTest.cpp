@@ -157,7 +157,7 @@ TEST_F(ProductionTest, BoxesEndTheirTripInTheStoreAndTheStoreShowsItsValue) {
     RunSeconds(12);
     ASSERT_GE(Gm().statistics.boxesStored, 2);
     EXPECT_EQ(Gm().amountBoxesStore, static_cast<double>(Gm().statistics.boxesStored));
-    EXPECT_EQ(Gm().storageBoxesProfits.size(), static_cast<std::size_t>(Gm().statistics.boxesStored));
+    ASSERT_EQ(Gm().storageBoxesProfits.size(), static_cast<std::size_t>(Gm().statistics.boxesStored));
     const double sum = std::accumulate(Gm().storageBoxesProfits.begin(), Gm().storageBoxesProfits.end(), 0.0);
     EXPECT_EQ(Find("StoreValue").GetComponent<Text>()->text, NumberSystem::Output(sum));
     EXPECT_EQ(Gm().storageBoxesProfits.front(), Gm().storageBoxesProfits.back()) << "one product, one level: one price";

@@ -85,6 +85,7 @@ TEST_F(Clips, NoTwoSoundAlike) {
 
 TEST_F(Clips, TheMusicLoopsWithoutAClick) {
     const std::vector<float>& music = made.at("Music");
+    ASSERT_FALSE(music.empty());
     EXPECT_GT(static_cast<double>(music.size()) / rate, 10.0);
     // The step from its last sample back to its first is no bigger than its steps elsewhere.
     float largestStep = 0;

@@ -136,6 +136,7 @@ TEST_F(TaskTest, TaskRunsAtOnceUpToItsFirstWaitAndMayStartTasks) {
     EXPECT_EQ(log,
               (std::vector<std::string>{"first starts", "parent waits", "second starts", "parent ends", "first ends"}));
     Frames(1);
+    ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "second ends");
     EXPECT_EQ(scene.RunningTaskCount(), 0u);
 }

@@ -79,6 +79,7 @@ TEST_F(Transform, SetParentKeepsWorldPlacementWhenAsked) {
     machine.SetParent(nullptr);
     EXPECT_EQ(machine.Parent(), nullptr);
     EXPECT_EQ(machine.WorldPosition(), (Vec3{-45, 80, 0}));
+    ASSERT_FALSE(scene.RootObjects().empty());
     EXPECT_EQ(scene.RootObjects().back().get(), &machine);
     EXPECT_EQ(floor.ChildCount(), 0u);
 }

@@ -50,6 +50,7 @@ TEST_F(GameAnimsTest, ACountFrom100To200OverASecondShowsAValueEachFrameAndEndsEx
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 62);
     // About 60 values between the two, one a frame.
+    ASSERT_GE(shown.size(), 60u);
     const std::vector<std::string> between(shown.begin(), shown.end() - 1);
     EXPECT_GE(between.size(), 59u);
     EXPECT_LE(between.size(), 61u);
