@@ -210,7 +210,7 @@ void SceneBuilder::BuildRewardPanel(SceneObject& parent) {
     // Everything under the backdrop fades as the coin flies: each part has an image or a text.
     SceneObject& backdrop = Rect(root, "Backdrop", {0, 0}, {canvasWidth, canvasHeight});
     auto& shade = AddImage(backdrop, "PanelShade", {0, 0, 0, 0.713f});
-    backdrop.AddComponent<PointerBlocker>();
+    auto& cover = backdrop.AddComponent<PointerBlocker>();
     AddImage(Rect(backdrop, "Card", {0, 0}, {380, 330}), "PanelCard");
     Label(backdrop, "Title", {0, 120}, {360, 50}, "REWARD", 34, cream);
     Text& amount = Label(backdrop, "Amount", {0, -20}, {300, 50}, "0", 36, gold);
@@ -235,6 +235,7 @@ void SceneBuilder::BuildRewardPanel(SceneObject& parent) {
     reward.pointFly = &Rect(flyLayer, "FlyTo", {iconAt.x, iconAt.y}, {0, 0});
     reward.imageCoinIncrease = &coinIcon;
     reward.panelReward = &shade;
+    reward.cover = &cover;
     reward.buttonClosePanelReward = &collectButton;
     reward.bottomText = &amount;
     collectButton.onClick.push_back([&reward] { reward.CallAnimationClose(); });

@@ -7,6 +7,7 @@
 #include "game/Income.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/PointerBlocker.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "platform/TweenPlayer.h"
@@ -34,13 +35,21 @@ std::vector<SceneObject*> ElementsBelow(const SceneObject& object) {
 }  // namespace
 
 void MoveToCoinsTopPanel::OpenRewardPanel(double amount) {
+    if (collecting) {
+        waitingRewards.push_back(amount);
+        return;
+    }
     rewardCoins = amount;
     bottomText->text = NumberSystem::Output(amount);
     panelReward->Object().Parent()->SetActive(true);
 }
 
 void MoveToCoinsTopPanel::CallAnimationClose() {
+    collecting = true;
     buttonClosePanelReward->SetInteractable(false);
+    if (cover) {
+        cover->SetEnabled(false);
+    }
     GameAnims::moveLabelAnimation(coinTemplate, *parentForFly, *imageCoinIncrease, startFlyPoint->localPosition,
                                   pointFly->localPosition, 1, [this] { PayReward(); });
     SceneObject& backdrop = panelReward->Object();
@@ -64,4 +73,13 @@ void MoveToCoinsTopPanel::ResetRewardPanel() {
         FadeElement(*element, 1, 0);
     }
     buttonClosePanelReward->SetInteractable(true);
+    if (cover) {
+        cover->SetEnabled(true);
+    }
+    collecting = false;
+    if (!waitingRewards.empty()) {
+        const double next = waitingRewards.front();
+        waitingRewards.pop_front();
+        OpenRewardPanel(next);
+    }
 }

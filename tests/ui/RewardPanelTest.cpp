@@ -11,8 +11,11 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "game/Lvl.h"
+#include "persistence/SavedGameFixture.h"
 #include "scene/GameFixture.h"
 #include "ui/MoveToCoinsTopPanel.h"
+#include "ui/UIGetBonusCoins.h"
 
 namespace {
 
@@ -171,6 +174,65 @@ TEST_F(RewardPanelTest, ThePanelOpensAgainAsNewAfterACollection) {
     pointer->TapObject(*collectObject);
     RunSeconds(3);
     EXPECT_EQ(Coins(), 1700);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own reward panel, reached as a returning player reaches it: the welcome back's free
+// amount (18000), collected with a tap. The experience bar is full meanwhile: the level-up arrow
+// can be pressed.
+class RewardCollectedInTheGame : public SavedGameFixture {
+protected:
+    void CollectTheWelcomeBack() {
+        StartReturningPlayer();
+        Lvl::LV->IncreaseExpLvl(1e6);
+        ASSERT_TRUE(RunUntil([] { return Lvl::LV->lvlUp->Interactable(); }, 5));
+        TapIn("PanelOfflineEarnings", "FreeButton");
+        ASSERT_TRUE(Find("PanelReward").ActiveSelf());
+        TapIn("PanelReward", "CollectButton");
+        RunSeconds(0.3);  // the coin is on its way
+        ASSERT_TRUE(Find("PanelReward").ActiveSelf());
+    }
+};
+
+// While the coin flies to the counter, the screen answers the first tap.
+TEST_F(RewardCollectedInTheGame, TheFlyingCoinBlocksNoTap) {
+    struct Case {
+        const char* what;
+        const char* tapped;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"the gear", "SettingsButton", "PanelSettings"},
+        {"a floor's upgrade button", "FLOOR0", "PanelUpdateFloor"},
+        {"the level-up arrow", "LevelUp", "PanelBonusLvlUp"},
+    };
+    for (const Case& c : cases) {
+        CollectTheWelcomeBack();
+        Tap(c.tapped);
+        EXPECT_TRUE(Find(c.opens).ActiveInHierarchy()) << c.what << " at the first tap";
+    }
+}
+
+// A reward that comes while another is being collected waits for it: both are paid, each once.
+TEST_F(RewardCollectedInTheGame, ARewardTakenDuringAFlightOpensOnceTheFirstIsPaid) {
+    CollectTheWelcomeBack();
+    Tap("LevelUp");
+    ASSERT_TRUE(Find("PanelBonusLvlUp").ActiveSelf());
+    const double bonus = Find("PanelBonusLvlUp").GetComponent<UIGetBonusCoins>()->freeCoins;
+    const double afterLevelUp = GameManager::GM->coins;
+    TapIn("PanelBonusLvlUp", "FreeButton");
+    RunSeconds(3);
+    EXPECT_EQ(GameManager::GM->coins, afterLevelUp + 18000) << "the welcome back is paid";
+    ASSERT_TRUE(Find("PanelReward").ActiveSelf()) << "the level-up bonus shows once the first is paid";
+    EXPECT_EQ(FindIn("PanelReward", "Amount").GetComponent<Text>()->text, NumberSystem::Output(bonus));
+    EXPECT_TRUE(FindIn("PanelReward", "CollectButton").GetComponent<Button>()->Interactable());
+    TapIn("PanelReward", "CollectButton");
+    RunSeconds(3);
+    EXPECT_EQ(GameManager::GM->coins, afterLevelUp + 18000 + bonus);
+    EXPECT_FALSE(Find("PanelReward").ActiveSelf());
 }
 
 }  // namespace
