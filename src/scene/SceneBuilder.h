@@ -178,8 +178,11 @@ private:
     void BuildTutorialHints(SceneObject& parent);
     // Points each hint's hand at its target, as the building stands at the start (scrolled to the bottom).
     void AimTutorialHands();
+    // Points the hand of a step's hint at its target, which the hint's look then follows.
     // along: where on the target's width the fingertip points, from its left (0) to its right (1).
-    void AimHand(SceneObject& hint, const SceneObject& target, float along = 0.5f);
+    void AimHand(Step step, const SceneObject& target, float along = 0.5f);
+    // The hand's position for pointing at the target.
+    Vec3 HandPointingAt(const SceneObject& hand, const SceneObject& target, float along = 0.5f) const;
     void BuildRewardPanel(SceneObject& parent);
     // The note that tells the player something near where they pressed: the screen's last child, over
     // every panel and hint (the house ads come over it).

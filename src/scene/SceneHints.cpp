@@ -7,16 +7,18 @@ using namespace GameLayout;
 void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
     // A hint: a short text in a bubble and a hand pointing at what the player should press (aimed once
     // the whole screen is built). The bubble stands where it hides nothing to press at that moment,
-    // neither the target nor what comes next. A hint takes no taps.
+    // neither the target nor what comes next. A hint takes no taps. Both are in its look, which the
+    // tutorial hides while a panel covers the hint's target.
     const auto hint = [&](std::string name, Vec2 bubble, Vec2 bubbleSize, std::string text,
                           Vec2 handSize = {56, 64}) -> SceneObject& {
         SceneObject& root = Rect(parent, std::move(name), {0, 0}, {0, 0});
         root.SetActive(false);
         overlays.push_back(&root);
-        SceneObject& balloon = Rect(root, "Bubble", bubble, bubbleSize);
+        SceneObject& look = Rect(root, "Look", {0, 0}, {0, 0});
+        SceneObject& balloon = Rect(look, "Bubble", bubble, bubbleSize);
         AddImage(balloon, "HintBubble");
         Label(balloon, "Text", {0, 0}, {bubbleSize.x - 24, bubbleSize.y - 8}, std::move(text), 20, ink);
-        SceneObject& finger = Rect(root, "Hand", {0, 0}, handSize);
+        SceneObject& finger = Rect(look, "Hand", {0, 0}, handSize);
         AddImage(finger, "Hand");
         finger.AddComponent<Animator>().Play("Point");
         return root;
@@ -40,9 +42,11 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
     });
     Label(go, "Caption", {0, 0}, {190, 50}, "LET'S GO", 26, cream);
 
-    SceneObject& choose = hint("HintChooser", {0, 309}, {360, 64}, "Pick a product for your first floor");
-    tutorial->stepDescriptionText = choose.Child(0)->Child(0)->GetComponent<Text>();
-    tutorial->fingerAnimation = choose.Child(1);
+    // A small hand: once an item is chosen it points at Next from the little room left under it.
+    SceneObject& choose = hint("HintChooser", {0, 309}, {360, 64}, "Pick a product for your first floor", {34, 39});
+    SceneObject& chooseLook = *choose.FindChild("Look");
+    tutorial->stepDescriptionText = chooseLook.FindChild("Bubble")->FindChild("Text")->GetComponent<Text>();
+    tutorial->fingerAnimation = chooseLook.FindChild("Hand");
     tutorial->fingerAnimation->SetActive(false);
 
     tutorial->ObjectStep = {
@@ -58,26 +62,35 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
     tutorial->ObjectStep[5]->SetActive(false);
 }
 
-void SceneBuilder::AimHand(SceneObject& hint, const SceneObject& target, float along) {
+Vec3 SceneBuilder::HandPointingAt(const SceneObject& hand, const SceneObject& target, float along) const {
     // The hand's fingertip is at its top, a little left of its middle; it points at the target from
     // just under it, so that it hides it at no moment of its tapping.
-    SceneObject& hand = *hint.FindChild("Hand");
     const Vec2 fingertip{-hand.size.x / 16, hand.size.y / 2};
     const float gap = hand.size.y / 16 + 2;
     const WorldRect aim = target.WorldBounds();
     const float scale = canvas->WorldScale().x;
     const Vec2 tip{(aim.left + (aim.right - aim.left) * along) / scale, aim.bottom / scale - gap};
-    hand.localPosition = {tip.x - fingertip.x, tip.y - fingertip.y, 0};
+    return {tip.x - fingertip.x, tip.y - fingertip.y, 0};
+}
+
+void SceneBuilder::AimHand(Step step, const SceneObject& target, float along) {
+    Tutorial::HintView& view = tutorial->hintViews.at(static_cast<std::size_t>(step));
+    view.look = tutorial->ObjectStep.at(static_cast<std::size_t>(step))->FindChild("Look");
+    view.target = &target;
+    SceneObject& hand = *view.look->FindChild("Hand");
+    hand.localPosition = HandPointingAt(hand, target, along);
 }
 
 void SceneBuilder::AimTutorialHands() {
-    SceneObject& chooser = *canvas->FindChild("PanelChooseItem");
+    SceneObject& chooserCard = *canvas->FindChild("PanelChooseItem")->FindChild("Card");
     // Aimed at the picture's right end: the hand hangs over the slot's edge, clear of its profit caption.
-    AimHand(*canvas->FindChild("HintChooser"), *chooser.FindChild("Card")->FindChild("Slot0")->FindChild("Picture"),
-            0.98f);
+    AimHand(Step::ChoiceTypeFloor, *chooserCard.FindChild("Slot0")->FindChild("Picture"), 0.98f);
+    tutorial->fingerAtItem = tutorial->fingerAnimation->localPosition;
+    // DONE stands where Next does.
+    tutorial->fingerAtNext = HandPointingAt(*tutorial->fingerAnimation, *chooserCard.FindChild("Next"));
     // Aimed at the button's right end, so that the hand keeps off the middle of the machine beside it.
-    AimHand(*canvas->FindChild("HintUpgradeReady"), *gm->rootFloors->Child(0)->FindChild("FLOOR0"), 0.85f);
-    AimHand(*canvas->FindChild("HintBuyButton"), floorPanel->updateButton->Object());
+    AimHand(Step::AvailableUpgradeFloor, *gm->rootFloors->Child(0)->FindChild("FLOOR0"), 0.85f);
+    AimHand(Step::ButtonUpgradeFloor, floorPanel->updateButton->Object());
     // Aimed at the button's left end, so that the hand keeps off the middle of the banked boost beside it.
-    AimHand(*canvas->FindChild("HintLevelUp"), level->lvlUp->Object(), 0.05f);
+    AimHand(Step::LvlUp, level->lvlUp->Object(), 0.05f);
 }

@@ -18,7 +18,7 @@ SceneObject& SceneBuilder::Panel(SceneObject& parent, std::string name) {
     root.SetActive(false);
     overlays.push_back(&root);
     AddImage(root, "PanelShade");
-    root.AddComponent<PointerBlocker>();
+    tutorial->panelCovers.push_back(&root.AddComponent<PointerBlocker>());
     return root;
 }
 
@@ -163,19 +163,26 @@ void SceneBuilder::BuildChooser(SceneObject& parent) {
         AddImage(cell, "SlotBack");
         SceneObject& pictureObject = Rect(cell, "Picture", {0, 22}, {100, 100});
         auto& picture = AddImage(pictureObject, "0");
-        pictureObject.AddComponent<Button>().onClick.push_back(
-            [&chooser, &picture] { chooser.ChooseProduct(&picture); });
+        Tutorial* guide = tutorial;
+        pictureObject.AddComponent<Button>().onClick.push_back([&chooser, &picture, guide] {
+            chooser.ChooseProduct(&picture);
+            if (!guide->finished) {
+                guide->OnClick_Item_PointAtNext();
+            }
+        });
         chooser.productSelection.push_back(&picture);
         chooser.nameChoiceText.push_back(&Label(cell, "Title", {0, -46}, {124, 24}, "PROFIT:", 16, gold));
         chooser.imageBottom.push_back(&AddImage(Rect(cell, "Icon", {-44, -70}, {22, 22}), "Coin"));
         chooser.textValueBottom.push_back(&Label(cell, "Value", {12, -70}, {100, 26}, "", 20, cream));
     }
 
-    SceneObject& previous = Rect(card, "Previous", {-130, -270}, {150, 64});
+    // High enough over the card's foot for the tutorial's hand to point at Next from under it.
+    constexpr float navigationY = -244;
+    SceneObject& previous = Rect(card, "Previous", {-130, navigationY}, {150, 64});
     AddButton(previous, "NavButton").onClick.push_back([&chooser] { chooser.SwitchChoice(-1); });
     Label(previous, "Caption", {0, 0}, {140, 44}, "BACK", 24, cream);
     previous.SetActive(false);
-    SceneObject& next = Rect(card, "Next", {130, -270}, {150, 64});
+    SceneObject& next = Rect(card, "Next", {130, navigationY}, {150, 64});
     Tutorial* guide = tutorial;
     AddButton(next, "NavButton").onClick.push_back([&chooser, guide] {
         chooser.SwitchChoice(1);
@@ -184,7 +191,7 @@ void SceneBuilder::BuildChooser(SceneObject& parent) {
         }
     });
     Label(next, "Caption", {0, 0}, {140, 44}, "NEXT", 24, cream);
-    SceneObject& done = Rect(card, "DONE", {130, -270}, {150, 64});
+    SceneObject& done = Rect(card, "DONE", {130, navigationY}, {150, 64});
     AddButton(done, "BuyButton").onClick.push_back([&chooser] { chooser.FinishChoice(); });
     Label(done, "Caption", {0, 0}, {140, 44}, "DONE", 24, cream);
     done.SetActive(false);
@@ -211,6 +218,7 @@ void SceneBuilder::BuildRewardPanel(SceneObject& parent) {
     SceneObject& backdrop = Rect(root, "Backdrop", {0, 0}, {canvasWidth, canvasHeight});
     auto& shade = AddImage(backdrop, "PanelShade", {0, 0, 0, 0.713f});
     auto& cover = backdrop.AddComponent<PointerBlocker>();
+    tutorial->panelCovers.push_back(&cover);
     AddImage(Rect(backdrop, "Card", {0, 0}, {380, 330}), "PanelCard");
     Label(backdrop, "Title", {0, 120}, {360, 50}, "REWARD", 34, cream);
     Text& amount = Label(backdrop, "Amount", {0, -20}, {300, 50}, "0", 36, gold);

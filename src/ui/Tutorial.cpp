@@ -7,6 +7,7 @@
 #include "game/GameManager.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/PointerBlocker.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -92,20 +93,50 @@ void Tutorial::CheckFinishStep() {
     ApplyStepState();
 }
 
+void Tutorial::OnFrame() {
+    const HintView& view = hintViews.at(static_cast<std::size_t>(currentStep));
+    if (view.look && HintShown()) {
+        view.look->SetActive(view.target && view.target->ActiveInHierarchy() && !Covered(*view.target));
+    }
+}
+
+bool Tutorial::Covered(const SceneObject& target) const {
+    for (const PointerBlocker* cover : panelCovers) {
+        if (!cover->TakesPointer()) {
+            continue;
+        }
+        bool holdsTarget = false;
+        for (const SceneObject* place = &target; place && !holdsTarget; place = place->Parent()) {
+            holdsTarget = place == &cover->Object();
+        }
+        if (!holdsTarget) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Tutorial::OnClick_Next_ShowStepDescriptionAndSendFBEvent() {
     if (currentStep != Step::ChoiceTypeFloor) {
         return;
     }
     if (SpriteSaysPressed(selectWorkerImg)) {
         fingerAnimation->SetActive(false);
+        fingerAnimation->localPosition = fingerAtItem;
         stepDescriptionText->text = "Good pick. Hire a worker";
         Invoke("ActiveFinger", 3);
     }
     if (SpriteSaysPressed(selectWallsImg)) {
         fingerAnimation->SetActive(false);
-        fingerAnimation->localPosition = {0, fingerAnimation->localPosition.y, 0};
+        fingerAnimation->localPosition = {0, fingerAtItem.y, 0};
         stepDescriptionText->text = "Choose a design. Press DONE when you are ready.";
         Invoke("ActiveFinger", 3);
+    }
+}
+
+void Tutorial::OnClick_Item_PointAtNext() {
+    if (currentStep == Step::ChoiceTypeFloor && fingerAnimation) {
+        fingerAnimation->localPosition = fingerAtNext;
     }
 }
 

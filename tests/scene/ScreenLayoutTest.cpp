@@ -154,10 +154,10 @@ TEST_F(ScreenLayout, EachTutorialHintPointsAtItsTargetAndHidesNothingToPress) {
     const auto expectPlaced = [&](const char* hintName, const SceneObject& target) {
         SceneObject& hint = Find(hintName);
         ASSERT_TRUE(hint.ActiveInHierarchy()) << hintName;
-        for (const PressableArea& hidden : PressablesUnder(GetScene(), hint.FindChild("Bubble")->WorldBounds())) {
+        for (const PressableArea& hidden : PressablesUnder(GetScene(), FindIn(hintName, "Bubble").WorldBounds())) {
             ADD_FAILURE() << hintName << "'s bubble hides " << hidden.path;
         }
-        const SceneObject& hand = *hint.FindChild("Hand");
+        const SceneObject& hand = FindIn(hintName, "Hand");
         if (!hand.ActiveInHierarchy()) {
             return;
         }
@@ -169,6 +169,7 @@ TEST_F(ScreenLayout, EachTutorialHintPointsAtItsTargetAndHidesNothingToPress) {
         EXPECT_LT(tipX, aim.right) << hintName;
         EXPECT_LE(finger.top, aim.bottom) << hintName;
         EXPECT_GT(finger.top, aim.bottom - World(20)) << hintName << "'s hand points from too far";
+        EXPECT_GE(finger.bottom, World(buildingViewBottom)) << hintName << "'s hand lies under the banner";
         // It may lie over the edge of something else, never over the middle a player taps.
         for (const PressableArea& under : PressablesUnder(GetScene(), finger)) {
             const Vec2 middle{(under.bounds.left + under.bounds.right) / 2,
@@ -181,6 +182,8 @@ TEST_F(ScreenLayout, EachTutorialHintPointsAtItsTargetAndHidesNothingToPress) {
     Tap("WelcomeButton");
     RunSeconds(3.5);  // the hand shows a moment after the welcome
     expectPlaced("HintChooser", FindIn("Slot0", "Picture"));
+    TapIn("Slot0", "Picture");
+    expectPlaced("HintChooser", Find("Next"));
     FinishChooser();
     Income::I->ChangeCoins(50);
     RunFrames(1);
