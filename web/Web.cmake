@@ -26,9 +26,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${CRATEWICK_NODE}")
 
 # Tests that need a host the browser build does not have: another process to kill, the system's
 # time-zone database, the process's own stderr, locales compiled on the machine (the browser build's C
-# library knows only the C locale), file locks (its flock takes any lock at once).
+# library knows only the C locale), file locks (its flock takes any lock at once), programs of its own to start
+# (the sweep).
 set(CRATEWICK_HOST_ONLY_TESTS
-    "SqlitePreferenceStoreTest.AKilledProcessLeavesAWholeFlush:SystemClockTest.OffsetFollowsTheZoneAcrossDaylightSaving:LogTest.StderrShowsLevelTagsAndHidesLevelsBelowTheChosenOne:NumberText.DoesNotDependOnTheProcessLocale:UserCulture.TheDecimalSeparatorComesFromTheUsersLocale:SavesCommandTest.RestoreRefusesWhileTheGameRunsAndWhatItCannotPutBack")
+    "SqlitePreferenceStoreTest.AKilledProcessLeavesAWholeFlush:SystemClockTest.OffsetFollowsTheZoneAcrossDaylightSaving:LogTest.StderrShowsLevelTagsAndHidesLevelsBelowTheChosenOne:NumberText.DoesNotDependOnTheProcessLocale:UserCulture.TheDecimalSeparatorComesFromTheUsersLocale:SavesCommandTest.RestoreRefusesWhileTheGameRunsAndWhatItCannotPutBack:SweepCommandTest.*")
 
 # The game throws and catches exceptions; the browser build's C++ library lacks a few standard
 # headers (web/compat fills them in).

@@ -9,6 +9,7 @@
 #include "app/PlayCommand.h"
 #include "app/SavesCommand.h"
 #include "app/SimulateCommand.h"
+#include "app/SweepCommand.h"
 #include "app/TablesCommand.h"
 
 int RunCommandLine(int argc, char** argv) {
@@ -21,6 +22,9 @@ int RunCommandLine(int argc, char** argv) {
 
     SimulateCommandLine simulate;
     CLI::App* simulateCommand = simulate.Add(app);
+
+    SweepCommandLine sweep;
+    CLI::App* sweepCommand = sweep.Add(app, argv[0]);
 
     SavesCommandLine saves;
     CLI::App* savesCommand = saves.Add(app);
@@ -41,6 +45,9 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (simulateCommand->parsed()) {
         return simulate.Run();
+    }
+    if (sweepCommand->parsed()) {
+        return sweep.Run();
     }
     if (savesCommand->parsed()) {
         return saves.Run();

@@ -123,12 +123,7 @@ using Json = nlohmann::ordered_json;
 
 // Numbers in their shortest round-trip form; JSON has no infinity, so those become null.
 std::string Number(double value) {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, result.ptr};
+    return std::isfinite(value) ? RoundTripNumberText(value) : "null";
 }
 
 // The summary's one line: the JSON with every number written as Number writes it, as it always was, where
@@ -196,16 +191,19 @@ std::string Summary(const Snapshot& s, const Offer& offer, const RunHistory& his
     return line;
 }
 
+// The columns after wallSeconds count what the run has done so far, as the summary's fields of the same names.
 constexpr const char* csvHeader =
     "seconds,frames,coins,level,exp,openFloors,boxesMade,boxesStored,trucks,storeBoxes,rate,timeScale,profitBoost,"
-    "speedBoost,wallSeconds\n";
+    "speedBoost,wallSeconds,coinsEarned,adsShown,rewardedWatched,boostersUsed,carriersTapped\n";
 
 std::string CsvRow(const Snapshot& s) {
     return Number(s.seconds) + "," + std::to_string(s.frames) + "," + Number(s.coins) + "," + std::to_string(s.level) +
            "," + Number(s.exp) + "," + std::to_string(s.openFloors) + "," + std::to_string(s.boxesMade) + "," +
            std::to_string(s.boxesStored) + "," + std::to_string(s.trucks) + "," + Number(s.storeBoxes) + "," +
            Number(s.rate) + "," + Number(s.timeScale) + "," + Number(s.profitBoost) + "," + Number(s.speedBoost) + "," +
-           Number(s.wallSeconds) + "\n";
+           Number(s.wallSeconds) + "," + Number(s.coinsEarned) + "," + std::to_string(s.adsShown) + "," +
+           std::to_string(s.rewardedWatched) + "," + std::to_string(s.boostersUsed) + "," +
+           std::to_string(s.carriersTapped) + "\n";
 }
 
 // The offer the return check just made, if it made one.

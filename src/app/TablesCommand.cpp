@@ -1,32 +1,24 @@
 #include "app/TablesCommand.h"
 
-#include <charconv>
-#include <string_view>
-
+#include "format/NumberText.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
 #include "scene/GameScene.h"
 
 namespace {
-// The shortest text that reads back to the same double.
-std::string_view RoundTrip(double value, char (&buffer)[32]) {
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
-}
 
 void PrintUpgrades(std::ostream& out) {
     UpdateData::updates.Clear();
     UpdateData::BuildTables(UpdateData::FloorCostTable(), UpdateData::FloorProfitTable(), GameLayout::floorCount,
                             nullptr, {});
-    char buffer[32];
     out << "key,level,price,effect0,effect1\n";
     for (const auto& [key, record] : UpdateData::updates) {
         for (int k = 0; k < UpdateData::levelCount; ++k) {
             const auto level = static_cast<std::size_t>(k);
-            out << key << ',' << k << ',' << RoundTrip(record->allCostUpdates[level], buffer) << ','
-                << RoundTrip((*record->data[0])[level], buffer) << ',';
+            out << key << ',' << k << ',' << RoundTripNumberText(record->allCostUpdates[level]) << ','
+                << RoundTripNumberText((*record->data[0])[level]) << ',';
             if (record->data.size() > 1) {
-                out << RoundTrip((*record->data[1])[level], buffer);
+                out << RoundTripNumberText((*record->data[1])[level]);
             }
             out << '\n';
         }
@@ -37,12 +29,11 @@ void PrintUpgrades(std::ostream& out) {
 void PrintLevels(std::ostream& out) {
     Lvl levels;
     levels.BuildTables();
-    char buffer[32];
     out << "level,experience,bonus\n";
     for (int level = 1; level <= levels.maxLvl; ++level) {
-        out << level << ',' << RoundTrip(levels.expUpLvl[static_cast<std::size_t>(level - 1)], buffer) << ',';
+        out << level << ',' << RoundTripNumberText(levels.expUpLvl[static_cast<std::size_t>(level - 1)]) << ',';
         if (level >= 2) {
-            out << RoundTrip(levels.bonusCoins[static_cast<std::size_t>(level - 2)], buffer);
+            out << RoundTripNumberText(levels.bonusCoins[static_cast<std::size_t>(level - 2)]);
         }
         out << '\n';
     }

@@ -148,6 +148,12 @@ std::string GeneralNumberText(double value, char decimalSeparator) {
     return std::string(buffer, static_cast<std::size_t>(last - buffer));
 }
 
+std::string RoundTripNumberText(double value) {
+    char buffer[kGeneralNumberTextCapacity];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 bool ParseFiniteNumber(std::string_view text, double& out) {
     if (text.empty()) {
         return false;

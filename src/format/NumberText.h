@@ -31,6 +31,10 @@ char* WriteScaledDecimal(char* first, double scaled, int decimals, char decimalS
 
 std::string GeneralNumberText(double value, char decimalSeparator = '.');
 
+// The shortest text that reads back to the same double ("0.1", "1e+20", "inf"): the form of the
+// command line's tables, summaries and CSV files, which are read by programs rather than players.
+std::string RoundTripNumberText(double value);
+
 // The stored form of a double in the saved state: the default text form with a full stop.
 inline std::string StoredNumberText(double value) {
     return GeneralNumberText(value, '.');

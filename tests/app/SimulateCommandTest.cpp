@@ -28,6 +28,9 @@ std::vector<std::string> CsvColumns(const std::string& line) {
 constexpr std::size_t timeScaleColumn = 11;
 constexpr std::size_t profitBoostColumn = 12;
 constexpr std::size_t speedBoostColumn = 13;
+// After wallSeconds: what the run has done so far.
+constexpr std::size_t coinsEarnedColumn = 15;
+constexpr std::size_t csvColumns = 20;
 
 TEST(SimulateCommandTest, TenMinutesOfANewGameShipEveryBoxTheFloorMakes) {
     std::ostringstream out;
@@ -79,7 +82,7 @@ TEST(SimulateCommandTest, ThePlayerBotsCarriersAreCountedAndTheCsvShowsTheBooste
     while (std::getline(csv, row)) {
         ++rows;
         const std::vector<std::string> columns = CsvColumns(row);
-        ASSERT_EQ(columns.size(), 15u) << row;
+        ASSERT_EQ(columns.size(), csvColumns) << row;
         for (const std::size_t column : {timeScaleColumn, profitBoostColumn, speedBoostColumn}) {
             EXPECT_EQ(columns[column], "1") << "normal speed and profit: " << row;
         }
@@ -187,19 +190,31 @@ TEST(SimulateCommandTest, WithVideosWatchedTheBotUsesTheBoostersAndTheCsvShowsTh
     std::ifstream csv(*options.csvFile);
     std::string line;
     std::getline(csv, line);
+    EXPECT_EQ(CsvColumns(line), (std::vector<std::string>{"seconds", "frames", "coins", "level", "exp", "openFloors",
+                                                          "boxesMade", "boxesStored", "trucks", "storeBoxes", "rate",
+                                                          "timeScale", "profitBoost", "speedBoost", "wallSeconds",
+                                                          "coinsEarned", "adsShown", "rewardedWatched",
+                                                          "boostersUsed", "carriersTapped"}));
     int doubleSpeed = 0;
     int tripleProfit = 0;
     int fastTrucks = 0;
+    std::vector<std::string> last;
     while (std::getline(csv, line)) {
-        const std::vector<std::string> columns = CsvColumns(line);
-        ASSERT_EQ(columns.size(), 15u) << line;
-        doubleSpeed += columns[timeScaleColumn] == "2" ? 1 : 0;
-        tripleProfit += columns[profitBoostColumn] == "3" ? 1 : 0;
-        fastTrucks += columns[speedBoostColumn] == "2" ? 1 : 0;
+        last = CsvColumns(line);
+        ASSERT_EQ(last.size(), csvColumns) << line;
+        doubleSpeed += last[timeScaleColumn] == "2" ? 1 : 0;
+        tripleProfit += last[profitBoostColumn] == "3" ? 1 : 0;
+        fastTrucks += last[speedBoostColumn] == "2" ? 1 : 0;
     }
     EXPECT_GT(doubleSpeed, 0);
     EXPECT_GT(tripleProfit, 0);
     EXPECT_GT(fastTrucks, 0);
+    // The last row, at the run's last frame, counts what the summary counts.
+    ASSERT_EQ(last.size(), csvColumns);
+    const char* const counts[] = {"coinsEarned", "adsShown", "rewardedWatched", "boostersUsed", "carriersTapped"};
+    for (std::size_t k = 0; k < std::size(counts); ++k) {
+        EXPECT_EQ(std::stod(last[coinsEarnedColumn + k]), Field(out.str(), counts[k])) << counts[k];
+    }
 }
 
 std::string FileText(const std::filesystem::path& path) {
