@@ -42,6 +42,7 @@ void Settings::OnFirstActive() {
     if (!soundOn) {
         soundsAS->SetVolume(0);
     }
+    MuteOwnEffectSources();
 }
 
 void Settings::OnClick_Music() {
@@ -50,6 +51,13 @@ void Settings::OnClick_Music() {
 
 void Settings::OnClick_Sound() {
     Toggle(soundOn, "SoundOn", soundImage, *soundsAS, soundOnVolume);
+    MuteOwnEffectSources();
+}
+
+void Settings::MuteOwnEffectSources() const {
+    for (AudioSource* source : ownEffectSources) {
+        source->SetMuted(!soundOn);
+    }
 }
 
 void Settings::Toggle(bool& on, const char* key, Image* icon, AudioSource& source, float onVolume) {

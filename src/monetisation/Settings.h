@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
@@ -23,6 +24,9 @@ public:
     const Sprite* btnOff = nullptr;
     AudioSource* soundsAS = nullptr;
     AudioSource* musicAS = nullptr;
+    // Effects that play through sources of their own (the buy button, the experience bar's chime): the
+    // sound switch mutes them and leaves their volumes to their owners.
+    std::vector<AudioSource*> ownEffectSources;
     Text* versionText = nullptr;
     // The game's support mailbox, a setting of the build.
     std::string supportMailAddress;
@@ -46,4 +50,5 @@ protected:
 private:
     void Toggle(bool& on, const char* key, Image* icon, AudioSource& source, float onVolume);
     void ShowSwitch(Image* icon, bool on) const;
+    void MuteOwnEffectSources() const;
 };

@@ -13,19 +13,24 @@ AudioSource::AudioSource() : id(nextSourceId++) {}
 
 void AudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
-    GetScene().Audio().SetSourceLevels(id, volume, pitch);
+    GetScene().Audio().SetSourceLevels(id, HeardVolume(), pitch);
+}
+
+void AudioSource::SetMuted(bool value) {
+    muted = value;
+    GetScene().Audio().SetSourceLevels(id, HeardVolume(), pitch);
 }
 
 void AudioSource::SetPitch(float value) {
     pitch = value;
-    GetScene().Audio().SetSourceLevels(id, volume, pitch);
+    GetScene().Audio().SetSourceLevels(id, HeardVolume(), pitch);
 }
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
     if (!oneShot) {
         return;
     }
-    GetScene().Audio().Play({oneShot, volume * volumeScale, pitch, false, true, id, Object().Name()});
+    GetScene().Audio().Play({oneShot, HeardVolume() * volumeScale, pitch, false, true, id, Object().Name()});
 }
 
 void AudioSource::Play() {
@@ -33,7 +38,7 @@ void AudioSource::Play() {
         return;
     }
     playing = true;
-    GetScene().Audio().Play({clip, volume, pitch, loop, false, id, Object().Name()});
+    GetScene().Audio().Play({clip, HeardVolume(), pitch, loop, false, id, Object().Name()});
 }
 
 void AudioSource::Stop() {

@@ -15,6 +15,9 @@ public:
 
     float Volume() const { return volume; }
     void SetVolume(float value);
+    // A muted source plays at volume 0 whatever its own volume, which its owner goes on setting.
+    bool Muted() const { return muted; }
+    void SetMuted(bool value);
     float Pitch() const { return pitch; }
     void SetPitch(float value);
 
@@ -24,7 +27,10 @@ public:
     bool IsPlaying() const { return playing; }
 
 private:
+    float HeardVolume() const { return muted ? 0.0f : volume; }
+
     float volume = 1;
+    bool muted = false;
     float pitch = 1;
     bool playing = false;
     std::uint64_t id;

@@ -6,6 +6,7 @@
 #include "platform/AudioSource.h"
 #include "platform/GameSettings.h"
 #include "ui/SoundManager.h"
+#include "ui/UIUpdateBehavior.h"
 
 using namespace GameLayout;
 
@@ -56,6 +57,9 @@ void SceneBuilder::BuildSettingsPanel(SceneObject& panel, SceneObject& resetConf
     switches.btnOff = Picture("SwitchOff", 84, 44);
     switches.musicAS = scene.FindObject("Music")->GetComponent<AudioSource>();
     switches.soundsAS = gm->soundManager->Object().GetComponent<AudioSource>();
+    switches.ownEffectSources = {floorPanel->updateButton->Object().GetComponent<AudioSource>(),
+                                 deliveryPanel->updateButton->Object().GetComponent<AudioSource>(),
+                                 level->Object().GetComponent<AudioSource>()};
     switches.supportMailAddress = scene.Settings().supportMailAddress;
 
     // Each row is one wide button: its icon, its caption and, for a switch, the switch's picture.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/GameManager.h"
 #include "game/Income.h"
+#include "game/Lvl.h"
 #include "monetisation/Settings.h"
 #include "persistence/SaveManager.h"
 #include "platform/AudioSource.h"
@@ -83,6 +86,50 @@ TEST_F(SettingsTest, SoundSwitchedOffSilencesTheCuesUntilSwitchedOnAgain) {
     EXPECT_EQ(Effects().Volume(), 1);
     ASSERT_EQ(audio.CountOf("ButtonClick"), 1);
     EXPECT_EQ(audio.Played().back().volume, 1) << "the switch's own click is heard once the sound is on";
+}
+
+// Every effect is silent with SOUND off, also those that play through sources of their own: the upgrade
+// panel's buy button and the experience bar's chime. The music is a switch of its own.
+TEST_F(SettingsTest, SoundOffSilencesEveryEffectAlsoTheBuyButtonAndTheExperienceBar) {
+    // Buys a floor level and fills the experience bar from empty (a full one is first taken by a level-up);
+    // the loudest of the effects heard.
+    const auto playTheEffects = [this] {
+        audio.Clear();
+        Tap("FLOOR0");
+        RunFrames(2);
+        Income::I->ChangeCoins(1e6);
+        TapIn("PanelUpdateFloor", "BuyButton");
+        TapIn("PanelUpdateFloor", "Close");
+        RunFrames(2);
+        if (Lvl::LV->lvlUp->Interactable()) {
+            Tap("LevelUp");
+        }
+        Lvl::LV->IncreaseExpLvl(1e9);
+        RunSeconds(2);
+        for (const char* effect : {"OpenPanel", "PurchaseClick", "BarFull"}) {
+            EXPECT_EQ(audio.CountOf(effect), 1) << effect;
+        }
+        float loudest = 0;
+        for (const AudioPlay& play : audio.Played()) {
+            if (play.clip->name != "Music") {
+                loudest = std::max(loudest, play.volume);
+            }
+        }
+        return loudest;
+    };
+    OpenSettings();
+    TapIn("PanelSettings", "SoundSwitch");
+    TapIn("PanelSettings", "Close");
+    EXPECT_EQ(playTheEffects(), 0) << "nothing of the effects is heard";
+
+    Restart();
+    EXPECT_EQ(playTheEffects(), 0) << "still silent at the next start";
+
+    Restart();
+    Tap("SettingsButton");
+    TapIn("PanelSettings", "SoundSwitch");
+    TapIn("PanelSettings", "Close");
+    EXPECT_EQ(playTheEffects(), 1) << "heard again once the sound is on";
 }
 
 TEST_F(SettingsTest, FeedbackOpensAMailWithTheSystemItRunsOnEscapedForAUrl) {
