@@ -22,7 +22,9 @@ long long UITimeBehaviorBoost::ElapsedSeconds() const {
 }
 
 void UITimeBehaviorBoost::RefreshElapsed() {
-    elapsed = LocalDateTime::TickDuration{GetScene().GetClock().Now().LocalTicks() - shownAt.LocalTicks()};
+    const std::int64_t now = GetScene().GetClock().Now().utcTicks;
+    elapsed += LocalDateTime::TickDuration{std::max<std::int64_t>(0, now - lastReadingUtcTicks)};
+    lastReadingUtcTicks = now;
 }
 
 void UITimeBehaviorBoost::NeverBelowEmpty() {
@@ -32,6 +34,7 @@ void UITimeBehaviorBoost::NeverBelowEmpty() {
 void UITimeBehaviorBoost::OnFirstActive() {
     shownAt = GetScene().GetClock().Now();
     elapsed = LocalDateTime::TickDuration{0};
+    lastReadingUtcTicks = shownAt.utcTicks;
     timeQuit = std::chrono::duration<double>(SaveManager::SM->timeDifference).count();
     // The time the game was closed drains the bank, down to empty: it never leaves a debt that would
     // swallow the next uses (a new game counts its closed time from year 1), and a clock set back

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Clock.h"
@@ -24,6 +25,8 @@ public:
     Button* buttonBoost = nullptr;
     int secondsPerBoost = 14400;
     LocalDateTime shownAt;
+    // Real time since shownAt, counted in UTC and only forward: a device clock set back, or a change of
+    // the zone's offset, adds nothing to the bank.
     LocalDateTime::TickDuration elapsed{0};
 
     // The add button is pressable exactly while one more use stays within the ceiling.
@@ -45,4 +48,5 @@ private:
     void NeverBelowEmpty();
 
     bool setUp = false;
+    std::int64_t lastReadingUtcTicks = 0;
 };

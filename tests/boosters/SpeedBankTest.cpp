@@ -94,6 +94,29 @@ TEST_F(SpeedBankTest, ABankThatRunsOutSetsTheTrucksBackToNormalInThatFrame) {
     EXPECT_EQ(ChipTime(), "4h:0m:0s");
 }
 
+// The bank counts real time: a device clock set back adds nothing, a change of the zone's offset
+// (daylight saving, travel) moves nothing, and the bank drains on from the new reading.
+TEST_F(SpeedBankTest, AClockSetBackOrAZoneChangeWhileTheGameRunsNeverGrowsTheBank) {
+    StartGameWithAdsRunning();
+    OpenPanel();
+    AddFourHours();
+    Wait(hour);
+    ASSERT_EQ(ChipTime(), "3h:0m:0s");
+    Wait(-10 * hour);
+    EXPECT_EQ(ChipTime(), "3h:0m:0s") << "ten hours back gives nothing";
+    Wait(60);
+    EXPECT_EQ(ChipTime(), "2h:59m:0s") << "it drains on from the clock's new reading";
+    for (const std::int32_t offset : {7200 + 3600, 7200, -5 * 3600}) {
+        clock.SetOffset(offset);
+        RunFrames(1);
+        EXPECT_EQ(ChipTime(), "2h:59m:0s") << "zone offset " << offset;
+    }
+    EXPECT_TRUE(AddButtonPressable());
+    AddFourHours();
+    EXPECT_NEAR(UITimeBehaviorBoost::totalSecons, 4 * hour + 2 * hour + 59 * 60, 5)
+        << "less the seconds the video took";
+}
+
 TEST_F(SpeedBankTest, TheClosedTimeDrainsTheBankAtSetUpButNeverBelowEmpty) {
     struct Case {
         const char* what;
