@@ -2,7 +2,7 @@
 
 #include "floor/CarrierSpawner.h"
 
-// Sends the winged box every 180 s, again and again.
+// Sends the winged box every 180 s with no panel over the building, again and again.
 class BoxWings : public CarrierSpawner {
 public:
     SceneObject* objectBoxWings = nullptr;

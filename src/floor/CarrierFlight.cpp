@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/GameManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Scene.h"
@@ -47,6 +48,10 @@ Task CarrierFlight::Flight() {
            static_cast<float>(minFlightDistance)) {
         targetPoint = {random.Range(-flightArea.x, flightArea.x), random.Range(-flightArea.y, flightArea.y)};
         co_await WaitSeconds(0.001);
+    }
+    // A panel opened while it looked holds the flight until the building is seen again.
+    while (GameManager::GM->PanelShown()) {
+        co_await NextFrame();
     }
     // The tween runs in scaled time: scaled by the time scale, the flight lasts six real seconds.
     TweenSequence flight;

@@ -21,6 +21,10 @@ void CarrierSpawner::OnFirstActive() {
 }
 
 void CarrierSpawner::OnFrame() {
+    // Counted only while the player sees the building: a carrier never comes under a panel.
+    if (GameManager::GM->PanelShown()) {
+        return;
+    }
     countdown -= static_cast<float>(Time().deltaTime);
     if (countdown <= 0 && TakeTurn()) {
         countdown = interval;

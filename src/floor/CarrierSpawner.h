@@ -8,7 +8,8 @@ class Animator;
 class SceneObject;
 
 // The sender of a flying bonus carrier: when its countdown runs out it shows the carrier, its
-// first child, whose flight component then flies it across the screen. A tap on the carrier opens
+// first child, whose flight component then flies it across the screen. The countdown runs only while
+// no panel covers the building, so a carrier never comes unseen. A tap on the carrier opens
 // the reward panel with ten seconds of the earning rate and sends the carrier away.
 class CarrierSpawner : public Component {
 public:

@@ -4,7 +4,7 @@
 
 #include "floor/CarrierSpawner.h"
 
-// Sends the drone once per start of the game, 2 s after it first runs.
+// Sends the drone once per start of the game, once the building has been seen with no panel over it for 2 s.
 class DroneBox : public CarrierSpawner {
 public:
     SceneObject* objectDroneBox = nullptr;

@@ -1,5 +1,6 @@
 #include "game/GameManager.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "format/NumberSystem.h"
@@ -45,6 +46,10 @@ void GameManager::ShowStore() {
         const double value = std::accumulate(storageBoxesProfits.begin(), storageBoxesProfits.end(), 0.0);
         currentAmountProfit->text = NumberSystem::Output(value);
     }
+}
+
+bool GameManager::PanelShown() const {
+    return std::any_of(panels.begin(), panels.end(), [](const SceneObject* panel) { return panel->ActiveInHierarchy(); });
 }
 
 void GameManager::ExitGame() { GetScene().App().quitRequested = true; }

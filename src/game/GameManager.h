@@ -58,10 +58,13 @@ public:
     const Sprite* pressedNotCoinsSpriteHudUpgrade = nullptr;
     SceneObject* canvas = nullptr;
     Tutorial* tutorial = nullptr;
+    // Every panel that covers the building when shown (set in the scene).
+    std::vector<const SceneObject*> panels;
     ProductionStatistics statistics;
 
     // Bound to the quit control.
     void ExitGame();
+    bool PanelShown() const;
     // The store board shows the store's count and value; called whenever the store changes.
     void ShowStore();
 

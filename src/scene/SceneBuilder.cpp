@@ -137,6 +137,7 @@ void SceneBuilder::Build() {
         overlay->SetSiblingIndex(static_cast<int>(canvas->ChildCount()) - 1);
     }
     BuildToast(*canvas);
+    gm->panels = panels;
     AimTutorialHands();
 }
 

@@ -216,6 +216,7 @@ private:
     Button* deliveryButton = nullptr;
     CarArrivalTime* countdown = nullptr;
     std::vector<SceneObject*> overlays;
+    std::vector<const SceneObject*> panels;  // those of the overlays that cover the building
     Tutorial* tutorial = nullptr;
     VerticalAccelerationClick* liftTap = nullptr;
     Boosters::BoosterTruckSpeed* truckBooster = nullptr;

@@ -27,6 +27,7 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
     SceneObject& welcome = Rect(parent, "HintWelcome", {0, 0}, {canvasWidth, canvasHeight});
     welcome.SetActive(false);
     overlays.push_back(&welcome);
+    panels.push_back(&welcome);
     AddImage(welcome, "PanelShade");
     welcome.AddComponent<PointerBlocker>();
     SceneObject& card = Rect(welcome, "Card", {0, 20}, {400, 360});

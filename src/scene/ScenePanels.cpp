@@ -17,6 +17,7 @@ SceneObject& SceneBuilder::Panel(SceneObject& parent, std::string name) {
     SceneObject& root = Rect(parent, std::move(name), {0, 0}, {canvasWidth, canvasHeight});
     root.SetActive(false);
     overlays.push_back(&root);
+    panels.push_back(&root);
     AddImage(root, "PanelShade");
     tutorial->panelCovers.push_back(&root.AddComponent<PointerBlocker>());
     return root;
@@ -214,6 +215,7 @@ void SceneBuilder::BuildRewardPanel(SceneObject& parent) {
     SceneObject& root = Rect(parent, "PanelReward", {0, 0}, {0, 0});
     root.SetActive(false);
     overlays.push_back(&root);
+    panels.push_back(&root);
     // Everything under the backdrop fades as the coin flies: each part has an image or a text.
     SceneObject& backdrop = Rect(root, "Backdrop", {0, 0}, {canvasWidth, canvasHeight});
     auto& shade = AddImage(backdrop, "PanelShade", {0, 0, 0, 0.713f});

@@ -145,7 +145,8 @@ TEST_F(AutoPlayerTest, CatchesTheWingedBoxInFlightAndCollectsItsTenSeconds) {
     const auto tapped = [] { return GameManager::GM->statistics.carriersTapped; };
     PlayUntil(175, [] { return false; });
     const std::int64_t before = tapped();
-    ASSERT_TRUE(PlayUntil(20, [&] { return tapped() > before; })) << "the box came at 180 s";
+    // Its three minutes are counted while no panel is open, and the bot opens many.
+    ASSERT_TRUE(PlayUntil(180, [&] { return tapped() > before; })) << "the box came";
     const double rate = GameManager::GM->offlineEarningsOneSecond;
     EXPECT_GT(rate, 0);
     EXPECT_EQ(GameManager::GM->rewardPanel->rewardCoins, rate * 10);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "floor/CarrierFlight.h"
 #include "floor/DroneBox.h"
@@ -9,12 +10,12 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "scene/GameFixture.h"
+#include "persistence/SavedGameFixture.h"
 #include "ui/MoveToCoinsTopPanel.h"
 
 namespace {
 
-class CarrierTest : public GameFixture {
+class CarrierTest : public SavedGameFixture {
 protected:
     static GameManager& Gm() { return *GameManager::GM; }
     static bool Sent(const SceneObject& carrier) { return carrier.ActiveSelf(); }
@@ -41,7 +42,6 @@ protected:
 };
 
 TEST_F(CarrierTest, TheDroneFliesOnceTwoSecondsAfterTheStartAndNeverReturnsInTheSameRun) {
-    LogCapture log;
     StartGameWithFirstFloor();
     SceneObject& drone = Find("Drone");
     const std::vector<std::int64_t> sent = Starts(drone, 600, Sent);
@@ -115,7 +115,97 @@ TEST_F(CarrierTest, AFlightGoesFarAcrossTheScreenInSixRealSecondsAtAnyTimeScale)
     }
 }
 
+// A carrier flies where the player sees it: never under a panel. The drone's two seconds and the winged
+// box's three minutes are counted while nothing covers the building.
+TEST_F(CarrierTest, TheDroneWaitsWhilePanelsCoverTheBuildingAndFliesTwoSecondsAfterTheLastCloses) {
+    const struct {
+        const char* what;
+        std::function<void()> start;  // leaves a panel open
+        std::function<void()> close;  // closes it, and whatever it opened, as a player does
+    } cases[] = {
+        {"the welcome-back panel, then the reward panel its free button opens",
+         [this] {
+             StartReturningPlayer();
+             ASSERT_TRUE(Gm().panelOfflineEarnings->ActiveSelf());
+         },
+         [this] {
+             TapIn("PanelOfflineEarnings", "FreeButton");
+             RunSeconds(10);
+             ASSERT_TRUE(Find("PanelReward").ActiveSelf());
+             Tap("CollectButton");
+             ASSERT_TRUE(RunUntil([&] { return !Find("PanelReward").ActiveSelf(); }, 5));
+         }},
+        {"the settings",
+         [this] {
+             StartGameWithFirstFloor();
+             Tap("SettingsButton");
+         },
+         [this] { TapIn("PanelSettings", "Close"); }},
+        {"a floor's upgrade panel",
+         [this] {
+             StartGameWithFirstFloor();
+             Tap("FLOOR0");
+         },
+         [this] {
+             TapIn("PanelUpdateFloor", "Close");
+             ASSERT_TRUE(RunUntil([&] { return !Find("PanelUpdateFloor").ActiveSelf(); }, 2));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        preferences = MemoryPreferenceStore();
+        c.start();
+        SceneObject& drone = Find("Drone");
+        RunSeconds(30);
+        EXPECT_FALSE(Sent(drone)) << "not under a panel";
+        c.close();
+        const std::int64_t closedAt = GetScene().Time().frameCount;
+        ASSERT_TRUE(RunUntil([&] { return Sent(drone); }, 5));
+        EXPECT_NEAR(static_cast<double>(GetScene().Time().frameCount - closedAt), 120, 3);
+        session.reset();
+    }
+}
+
+TEST_F(CarrierTest, TheWingedBoxCountsItsThreeMinutesWhileNothingCoversTheBuilding) {
+    StartGameWithFirstFloor();
+    SceneObject& wings = Find("WingedBox");
+    RunSeconds(100);
+    Tap("SettingsButton");
+    RunSeconds(200);
+    EXPECT_FALSE(Sent(wings));
+    TapIn("PanelSettings", "Close");
+    const std::int64_t closedAt = GetScene().Time().frameCount;
+    ASSERT_TRUE(RunUntil([&] { return Sent(wings); }, 100));
+    EXPECT_NEAR(static_cast<double>(GetScene().Time().frameCount - closedAt), 80 * 60, 3)
+        << "the 80 s left of its period";
+}
+
+// A carrier sent looks for its target unseen; a panel that opens meanwhile holds its flight until it closes.
+TEST_F(CarrierTest, ACarrierStillLookingForItsTargetWaitsForAPanelToCloseBeforeItFlies) {
+    bool tried = false;
+    for (std::uint64_t seed = 1; seed <= 40 && !tried; ++seed) {
+        StartGameWithFirstFloor(seed);
+        SceneObject& drone = Find("Drone");
+        ASSERT_TRUE(RunUntil([&] { return Sent(drone); }, 5));
+        RunFrames(1);
+        if (Flying(drone)) {
+            continue;  // found its target at once: nothing to wait for
+        }
+        tried = true;
+        Tap("SettingsButton");
+        RunSeconds(30);
+        EXPECT_FALSE(Flying(drone));
+        EXPECT_TRUE(Sent(drone));
+        TapIn("PanelSettings", "Close");
+        EXPECT_TRUE(RunUntil([&] { return Flying(drone); }, 10));
+    }
+    EXPECT_TRUE(tried) << "no seed kept the drone looking";
+}
+
 TEST_F(CarrierTest, ACanvasTooSmallForTheDistanceKeepsTheCarrierLookingWithoutFlying) {
+    // A player's game with its floor, so that no panel opens at the start.
+    WriteSavedGame(Record("0=0=0=1"), "0,", "0,", "0,");
+    preferences.SetInt("TutorialStep", static_cast<int>(Step::ButtonUpgradeFloor));
     BuildGame();
     Find("Canvas").size = {300, 500};  // half-extents of 143 by 163: no two points 700 apart
     session->Start();
