@@ -290,7 +290,15 @@ void SaveManager::OnResume() {
     PrepareOfflineEarnings();
     const Tutorial* tutorial = Tutorial::T;
     if (tutorial && tutorial->currentStep == Step::FinishTutorial && tutorial->openPanelEarnings) {
-        GameManager::GM->panelOfflineEarnings->SetActive(true);
+        ShowOfflineEarningsPanel();
+    }
+}
+
+void SaveManager::ShowOfflineEarningsPanel() {
+    SceneObject& panel = *GameManager::GM->panelOfflineEarnings;
+    const double offer = panel.GetComponent<UIGetBonusCoins>()->freeCoins;
+    if (offer > 0 && NumberSystem::Output(offer) != NumberSystem::Output(0)) {
+        panel.SetActive(true);
     }
 }
 

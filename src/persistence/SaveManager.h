@@ -57,6 +57,9 @@ public:
     static std::string AwayText(std::int64_t seconds);
     // Whether the time away and the rate are enough for the return check to offer offline earnings.
     bool OffersOfflineEarnings() const;
+    // Opens the offline-earnings panel with the figures last prepared, unless they offer nothing: a rate
+    // of 0, or an amount too small to show as more than 0 coins.
+    void ShowOfflineEarningsPanel();
 
     // The "Save" record of the running game.
     static std::string SaveRecord();

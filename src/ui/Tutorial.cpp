@@ -5,6 +5,7 @@
 
 #include "boosters/BoosterProductionSpeed.h"
 #include "game/GameManager.h"
+#include "persistence/SaveManager.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/PointerBlocker.h"
@@ -41,7 +42,7 @@ void Tutorial::OnFirstActive() {
     ApplyStepState();
     finished = currentStep == Step::FinishTutorial;
     if (finished && openPanelEarnings && GameManager::GM->panelOfflineEarnings) {
-        GameManager::GM->panelOfflineEarnings->SetActive(true);
+        SaveManager::SM->ShowOfflineEarningsPanel();
     }
 }
 

@@ -17,15 +17,10 @@ class InterstitialCallersTest : public AdsFixture {
 protected:
     int InterstitialsShown() const { return mediation->interstitial.shows; }
     void KeepAnInterstitialReady() { mediation->interstitial.ready = true; }
-    void TakeTheBonus(std::string_view panel = "PanelBonusLvlUp") {
-        TapIn(panel, "FreeButton");
+    void TakeTheBonus() {
+        TapIn("PanelBonusLvlUp", "FreeButton");
         TapIn("PanelReward", "CollectButton");
         RunSeconds(2.5);
-    }
-    // A player who finished the tutorial is welcomed back at every start.
-    void TakeTheWelcomeBack() {
-        ASSERT_TRUE(GameManager::GM->panelOfflineEarnings->ActiveSelf());
-        TakeTheBonus("PanelOfflineEarnings");
     }
 };
 
@@ -66,7 +61,7 @@ TEST_F(InterstitialCallersTest, AFloorBoughtWithCoinsWhileThreeAreOpenAsksForOne
         preferences.SetInt("TutorialStep", static_cast<int>(Step::FinishTutorial));
         StartGame();
         BringAdsUp();
-        TakeTheWelcomeBack();
+        ASSERT_FALSE(GameManager::GM->panelOfflineEarnings->ActiveSelf()) << "a game that earns nothing yet";
         KeepAnInterstitialReady();
         if (c.byVideo) {
             direct->FillRewarded();
@@ -109,7 +104,7 @@ TEST_F(InterstitialCallersTest, ClosingTheUpgradePanelAsksForOneInTenTimesOnceTh
         preferences.SetInt("TutorialStep", static_cast<int>(Step::FinishTutorial));
         StartGame();
         BringAdsUp();
-        TakeTheWelcomeBack();
+        ASSERT_FALSE(GameManager::GM->panelOfflineEarnings->ActiveSelf()) << "a game that earns nothing yet";
         for (int close = 0; close < 200; ++close) {
             KeepAnInterstitialReady();
             TapOnceReachable(Machine(0).Object());

@@ -70,8 +70,8 @@ TEST_F(OfflineEarningsTest, TheReturnCheckOffersATenthOfTheTimeAwayCappedAtADay)
         EXPECT_EQ(OfflineOffer().freeCoins, c.free);
         EXPECT_EQ(OfflineOffer().adsCoins, c.video);
         EXPECT_EQ(Panel().ActiveSelf(), c.offered);
-        RunFrames(1);  // the tutorial opens the panel in any case, with whichever figures came last
-        EXPECT_TRUE(Panel().ActiveSelf());
+        RunFrames(1);  // the tutorial opens the panel with whichever figures came last, unless they offer nothing
+        EXPECT_EQ(Panel().ActiveSelf(), c.free != 0);
         EXPECT_EQ(Find("AwayTime").GetComponent<Text>()->text, c.away);
         session.reset();
     }
@@ -101,6 +101,37 @@ TEST_F(OfflineEarningsTest, ThePanelOpensByItselfOnlyOnceTheTutorialIsFinishedAn
     EXPECT_FALSE(Panel().ActiveSelf()) << "openPanelEarnings is off";
 }
 
+// Nothing to offer opens no panel, whichever path would open it: the return check at the start or
+// during play, or the finished tutorial when it first runs.
+TEST_F(OfflineEarningsTest, AnOfferOfNothingOpensNoPanel) {
+    const struct {
+        const char* rate;
+        bool opens;
+        const char* free;  // what the panel would show
+    } cases[] = {
+        {"0", false, "0"},
+        {"1e-9", false, "0"},  // an hour pays 3.6e-7 coins
+        {"0.00001", false, "0"},
+        {"0.0001", true, "0.04"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        preferences = MemoryPreferenceStore();
+        WriteGameSavedBefore(3600, c.rate);
+        StartWithTutorial(Step::FinishTutorial);
+        RunFrames(1);
+        EXPECT_EQ(OfflineOffer().freeButton->text, c.free);
+        EXPECT_EQ(Panel().ActiveSelf(), c.opens) << "at the start";
+
+        Panel().SetActive(false);
+        GetScene().NotifyPause(true);
+        clock.Advance(3600);
+        GetScene().NotifyPause(false);
+        EXPECT_EQ(Panel().ActiveSelf(), c.opens) << "back during play";
+        session.reset();
+    }
+}
+
 TEST_F(OfflineEarningsTest, ABreakDuringPlayIsCountedFromThePauseThatSavedIt) {
     StartWithTutorial(Step::FinishTutorial);
     RunFrames(1);
@@ -108,7 +139,7 @@ TEST_F(OfflineEarningsTest, ABreakDuringPlayIsCountedFromThePauseThatSavedIt) {
     RunSeconds(60);  // trucks set the rate
     const double rate = GameManager::GM->offlineEarningsOneSecond;
     ASSERT_GT(rate, 0);
-    Panel().SetActive(false);  // the finished tutorial showed it when it first ran
+    ASSERT_FALSE(Panel().ActiveSelf()) << "a new game has nothing to offer";
 
     GetScene().NotifyPause(true);
     clock.Advance(600);
