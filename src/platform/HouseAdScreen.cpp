@@ -207,10 +207,11 @@ void HouseAdScreen::Open() {
     const HouseAdCreative& creative = Creative(showing->creative);
     fullScreenArt->sprite = scene->Sprites().Add({"HouseAd#" + creative.name, fullScreen->size.x, fullScreen->size.y});
     const bool rewarded = showing->kind == Kind::Rewarded;
-    headline->text = showing->kind == Kind::AppOpen ? "WELCOME BACK!" : creative.headline;
-    tagline->text = showing->kind == Kind::AppOpen
-                        ? "While you were away: " + creative.headline + ". " + creative.tagline
-                        : creative.tagline;
+    // An app-open ad greets a return together with the game's own welcome-back panel: it says it is an
+    // ad, so that it never passes for the game's panel.
+    const bool appOpen = showing->kind == Kind::AppOpen;
+    headline->text = appOpen ? "ADVERTISEMENT" : creative.headline;
+    tagline->text = appOpen ? creative.headline + ". " + creative.tagline : creative.tagline;
     servedBy->text = "House ad, served by " + showing->servedBy;
     closeAfter = rewarded                         ? 0
                  : showing->kind == Kind::AppOpen ? std::min(appOpenCloseAfterSeconds, timing.closeButtonAfterSeconds)

@@ -10,6 +10,7 @@
 #include "persistence/SavedGameFixture.h"
 #include "platform/Button.h"
 #include "platform/GameSettings.h"
+#include "platform/HouseAdScreen.h"
 #include "platform/Image.h"
 #include "platform/LocalAdService.h"
 #include "platform/TemporaryDirectory.h"
@@ -138,6 +139,35 @@ TEST_F(HouseAdServiceTest, AnInterstitialsCloseButtonComesAfterFiveSecondsAndThe
     Ads().ShowInterstitialAds();
     RunFrames(1);
     EXPECT_EQ(TextOf("AdFullScreen", "ServedBy"), "House ad, served by mediation");
+}
+
+// The app-open ad that greets a return comes with the game's own welcome-back panel: it must never pass
+// for it. It says it is an ad, and what it advertises.
+TEST_F(HouseAdServiceTest, TheAppOpenAdOnAReturnSaysItIsAnAdAndNeverPassesForTheWelcomeBack) {
+    StartReturningPlayer();
+    AgreeAndWaitForAds();
+    TapIn("PanelOfflineEarnings", "FreeButton");
+    TapIn("PanelReward", "CollectButton");
+    RunSeconds(3);
+    GameManager::GM->offlineEarningsOneSecond = 50;  // as the last truck measured before the break
+    GetScene().NotifyPause(true);
+    clock.Advance(3600);
+    GetScene().NotifyPause(false);
+    ASSERT_TRUE(RunUntil([&] { return Shown("AdFullScreen"); }, 1));
+    ASSERT_TRUE(Shown("PanelOfflineEarnings"));
+    EXPECT_EQ(TextOf("AdFullScreen", "Headline"), "ADVERTISEMENT");
+    const std::string tagline = TextOf("AdFullScreen", "Tagline");
+    bool namesAGame = false;
+    for (int i = 0; i < HouseAdScreen::CreativeCount(); ++i) {
+        namesAGame = namesAGame || tagline.starts_with(HouseAdScreen::Creative(i).headline + ". ");
+    }
+    EXPECT_TRUE(namesAGame) << tagline;
+    EXPECT_EQ(tagline.find("away"), std::string::npos) << tagline;
+    EXPECT_EQ(TextOf("AdFullScreen", "ServedBy"), "House ad, served by mediation");
+    RunSeconds(3.2);  // an app-open ad's close comes after 3 s
+    TapIn("AdFullScreen", "Close");
+    EXPECT_FALSE(Shown("AdFullScreen"));
+    EXPECT_TRUE(Shown("PanelOfflineEarnings")) << "the game's own panel waits under it";
 }
 
 TEST_F(HouseAdServiceTest, LoadsTakeAboutASecondAndSwitchedOffNothingEverComes) {
