@@ -40,3 +40,30 @@ export async function tap(page, x, y) {
   const shown = await page.evaluate(() => Module.framesShown);
   await waitForFrames(page, shown + 20);
 }
+
+// Puts files into the data folder the page keeps in IndexedDB (where its file system keeps
+// /data/NAME), before the game's page opens: an empty page of the same origin writes them.
+export async function keepInBrowser(page, origin, files) {
+  await page.route('**/empty.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html>' }));
+  await page.goto(origin + '/empty.html');
+  await page.evaluate(async (entries) => {
+    const db = await new Promise((resolve, reject) => {
+      const request = indexedDB.open('/data', 21);
+      request.onupgradeneeded = () => {
+        request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+      };
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    await new Promise((resolve, reject) => {
+      const transaction = db.transaction(['FILE_DATA'], 'readwrite');
+      for (const [name, bytes] of entries) {
+        transaction.objectStore('FILE_DATA').put(
+          { timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(bytes) }, '/data/' + name);
+      }
+      transaction.oncomplete = resolve;
+      transaction.onerror = () => reject(transaction.error);
+    });
+    db.close();
+  }, Object.entries(files).map(([name, contents]) => [name, [...contents]]));
+}

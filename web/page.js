@@ -10,31 +10,50 @@ Module.firstFrameAt = null;
 // the code compiled, the saved files read, the game built, the first frame drawn.
 Module.preRun = (Module.preRun || []).concat(function () {
   performance.mark('cratewick: code ready');
-  // The saved game, the log and the event files live in /data, copied in from IndexedDB before the
-  // game starts.
+  // The saved game, the log and the event files live in /data, copied in from IndexedDB once this tab
+  // may play, before the game starts.
   FS.mkdir('/data');
   FS.mount(IDBFS, {}, '/data');
   addRunDependency('data-folder');
-  FS.syncfs(true, function (error) {
-    if (error) {
-      console.error('Cannot read the saved game kept by the browser: ' + error);
-    }
-    performance.mark('cratewick: saved files read');
+  Module.oneTab.start(function (ready) {
+    FS.syncfs(true, function (error) {
+      if (error) {
+        console.error('Cannot read the saved game kept by the browser: ' + error);
+      }
+      performance.mark('cratewick: saved files read');
+      ready();
+    });
+  }, function () {
     removeRunDependency('data-folder');
   });
 });
 Module.postRun = (Module.postRun || []).concat(function () {
   performance.mark('cratewick: game built');
+  Module.oneTab.gameStarted();
 });
 
 // Copies the data folder out to IndexedDB. One copy runs at a time; a copy asked for meanwhile runs
-// once the running one ends, so the last change is always copied.
+// once the running one ends, so the last change is always copied. Once the tab has let another play,
+// it copies nothing more: its folder is older than the other tab's.
 (function () {
   var running = false;
   var again = false;
+  var waiting = [];
+  Module.dataFolderKept = true;
   // Whether a copy runs or waits: what the last flush wrote may not be in IndexedDB yet.
   Module.dataFolderSyncing = function () { return running || again; };
+  // Calls back once no copy runs or waits.
+  Module.afterDataFolderSynced = function (callback) {
+    if (Module.dataFolderSyncing()) {
+      waiting.push(callback);
+    } else {
+      callback();
+    }
+  };
   Module.syncDataFolder = function () {
+    if (!Module.dataFolderKept) {
+      return;
+    }
     if (running) {
       again = true;
       return;
@@ -48,8 +67,162 @@ Module.postRun = (Module.postRun || []).concat(function () {
       if (again) {
         again = false;
         Module.syncDataFolder();
+        return;
       }
+      waiting.splice(0).forEach(function (callback) { callback(); });
     });
+  };
+})();
+
+// Only one tab plays: the tab that holds the browser's lock on the game (Web Locks), so that two tabs
+// never copy their own data folders over each other's in IndexedDB. Another tab says so and offers
+// PLAY HERE, which asks the playing tab (over a BroadcastChannel) to save, copy its folder out and let
+// go; then this tab reads the folder and plays.
+Module.oneTab = (function () {
+  var lockName = 'cratewick-game';
+  var playHereKey = 'cratewick-play-here';
+  var channel = typeof BroadcastChannel !== 'undefined' ? new BroadcastChannel('cratewick') : null;
+  var readFolder = null;  // reads the data folder in, then calls back
+  var startGame = null;   // lets the runtime run main
+  var release = null;     // set while this tab holds the lock: lets go of it
+  var phase = 'waiting';  // 'waiting' for the lock, 'reading' the folder, 'playing', 'stopped'
+  var letGoAsked = false;
+  var lettingGo = false;
+
+  function removeNote() {
+    var note = document.getElementById('elsewhere');
+    if (note) {
+      note.remove();
+    }
+  }
+
+  function showNote(text) {
+    removeNote();
+    var ended = document.getElementById('ended');
+    if (ended) {
+      ended.remove();
+    }
+    var note = document.createElement('div');
+    note.id = 'elsewhere';
+    var message = document.createElement('p');
+    message.textContent = text;
+    var button = document.createElement('button');
+    button.textContent = 'PLAY HERE';
+    button.addEventListener('click', playHere);
+    note.append(message, button);
+    document.body.appendChild(note);
+  }
+
+  // Holds the lock until release() is called.
+  function hold() {
+    return new Promise(function (resolve) {
+      release = function () {
+        release = null;
+        resolve();
+      };
+      onLockHeld();
+    });
+  }
+
+  function onLockHeld() {
+    phase = 'reading';
+    removeNote();
+    readFolder(function () {
+      if (letGoAsked) {
+        letGo();
+        return;
+      }
+      startGame();
+    });
+  }
+
+  // Stops this tab's game (if it runs), and once the last save is in IndexedDB, hands the lock on.
+  function letGo() {
+    letGoAsked = false;
+    lettingGo = true;
+    if (phase === 'playing') {
+      Module.ccall('cratewick_let_go', null, [], []);
+    }
+    phase = 'stopped';
+    Module.afterDataFolderSynced(function () {
+      Module.dataFolderKept = false;
+      if (release) {
+        release();
+      }
+      showNote('The game goes on in another tab');
+    });
+  }
+
+  function playHere() {
+    // A tab whose game has run starts afresh, to read the folder the other tab leaves.
+    if (phase !== 'waiting') {
+      sessionStorage.setItem(playHereKey, '1');
+      location.reload();
+      return;
+    }
+    removeNote();
+    navigator.locks.request(lockName, function () {
+      // Another tab asked for the game while this one waited for it: the last to ask plays.
+      return navigator.locks.query().then(function (state) {
+        var asked = state.pending.some(function (request) { return request.name === lockName; });
+        if (asked) {
+          showNote('The game goes on in another tab');
+          return;
+        }
+        return hold();
+      });
+    });
+    if (channel) {
+      channel.postMessage('let go');
+    }
+  }
+
+  if (channel) {
+    channel.onmessage = function (event) {
+      if (event.data !== 'let go' || !release || lettingGo) {
+        return;
+      }
+      if (phase === 'reading') {
+        letGoAsked = true;
+        return;
+      }
+      letGo();
+    };
+  }
+
+  return {
+    // Starts the game once this tab holds the lock: read(ready) reads the data folder, run() runs main.
+    start: function (read, run) {
+      readFolder = read;
+      startGame = run;
+      if (!navigator.locks) {
+        console.warn('This browser has no Web Locks: another tab of the page may overwrite this one\'s save');
+        onLockHeld();
+        return;
+      }
+      if (sessionStorage.getItem(playHereKey)) {
+        sessionStorage.removeItem(playHereKey);
+        playHere();
+        return;
+      }
+      navigator.locks.request(lockName, { ifAvailable: true }, function (lock) {
+        if (!lock) {
+          showNote('Cratewick is open in another tab');
+          return;
+        }
+        return hold();
+      });
+    },
+    gameStarted: function () {
+      phase = 'playing';
+      if (letGoAsked) {
+        letGo();
+      }
+    },
+    // The player quit: the tab keeps the lock (and its saved folder) until another tab asks for it.
+    gameEnded: function () {
+      phase = 'stopped';
+    },
   };
 })();
 
@@ -160,6 +333,7 @@ Module.safeInsets = (function () {
 
 // After the player quits, the canvas keeps the last frame under a note; a tap starts the game again.
 Module.onGameEnded = function () {
+  Module.oneTab.gameEnded();
   var note = document.createElement('div');
   note.id = 'ended';
   note.textContent = 'Your game is saved. Tap to play again.';

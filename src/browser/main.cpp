@@ -22,15 +22,20 @@
 #include "browser/BrowserUrlOpener.h"
 #include "browser/SyncedPreferenceStore.h"
 #include "format/NiceCurrencyFormat.h"
+#include "frontend/EscapeKey.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SdlAudioBackend.h"
 #include "frontend/WindowedGame.h"
 #include "game/GameManager.h"
+#include "persistence/SaveManager.h"
+#include "platform/Image.h"
 #include "platform/GameSettings.h"
 #include "platform/LocalAdService.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
 #include "platform/SystemClock.h"
 #include "scene/GameScene.h"
+#include "ui/MoveToCoinsTopPanel.h"
 
 namespace {
 
@@ -60,6 +65,7 @@ struct Page {
     SteadyClock::time_point lastFrame;
     SteadyClock::time_point lastSync;
     long long frames = 0;
+    bool stopped = false;
 };
 
 }  // namespace
@@ -75,6 +81,22 @@ extern "C" int cratewick_decimal_separator();
 
 namespace {
 
+int WatchVisibility(void* argument, SDL_Event* event);
+
+// Ends the game in this tab, saved: no more frames, nothing more written, and the last save on its way
+// to IndexedDB.
+void StopGame(Page& page) {
+    if (page.stopped) {
+        return;
+    }
+    page.stopped = true;
+    emscripten_cancel_main_loop();
+    SDL_DelEventWatch(WatchVisibility, &page);
+    page.session->GetScene().NotifyQuit();
+    page.preferences->Flush();
+    BrowserStorage::Sync();
+}
+
 void StepFrame(void* argument) {
     Page& page = *static_cast<Page*>(argument);
     const SteadyClock::time_point now = SteadyClock::now();
@@ -89,10 +111,7 @@ void StepFrame(void* argument) {
         page.window->SetPixelSize(width, height);
     }
     if (!page.game->StepFrame(seconds)) {
-        emscripten_cancel_main_loop();
-        page.session->GetScene().NotifyQuit();
-        page.preferences->Flush();
-        BrowserStorage::Sync();
+        StopGame(page);
         cratewick_game_ended();
         return;
     }
@@ -129,7 +148,16 @@ Page* thePage = nullptr;
 
 }  // namespace
 
-// What the page shows, for its test to read: the coins, the open floors and their designs as saved.
+// Another tab is to play on: this one saves and stops, and the page copies the data folder out before
+// it lets the other tab have it.
+extern "C" EMSCRIPTEN_KEEPALIVE void cratewick_let_go() {
+    if (thePage && thePage->game) {
+        StopGame(*thePage);
+    }
+}
+
+// What the page shows, for its test to read: the coins, the open floors and their designs as saved, the
+// running game's save record and the name of the panel on top (empty when none is open).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* cratewick_status() {
     static std::string status;
     if (!thePage || !GameManager::GM) {
@@ -137,11 +165,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cratewick_status() {
     }
     const auto quoted = [](const std::string& text) { return "\"" + text + "\""; };
     const PreferenceStore& store = *thePage->preferences;
+    // The reward panel shows over every other, until its coin has flown to the counter.
+    const MoveToCoinsTopPanel* reward = GameManager::GM->rewardPanel;
+    const SceneObject* panel = reward && reward->panelReward->Object().Parent()->ActiveInHierarchy()
+                                   ? reward->panelReward->Object().Parent()
+                                   : EscapeKey::TopPanel(thePage->session->GetScene());
     status = "{\"frames\":" + std::to_string(thePage->frames) + ",\"coins\":" + std::to_string(GameManager::GM->coins) +
              ",\"openFloors\":" + std::to_string(GameManager::GM->openFloors) +
              ",\"products\":" + quoted(store.GetString("Products")) +
              ",\"workers\":" + quoted(store.GetString("Workers")) + ",\"walls\":" + quoted(store.GetString("Walls")) +
-             "}";
+             ",\"save\":" + quoted(SaveManager::SaveRecord()) + ",\"panel\":" + quoted(panel ? panel->Name() : "") + "}";
     return status.c_str();
 }
 

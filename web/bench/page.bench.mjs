@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { fileURLToPath } from 'node:url';
-import { launchChromium, waitForFrames } from '../chromium.mjs';
+import { keepInBrowser, launchChromium, waitForFrames } from '../chromium.mjs';
 import { serveFolder } from '../serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -57,29 +57,6 @@ db.commit()
   return { floors, contents };
 }
 
-// Puts the saved game where the page's IndexedDB file system keeps /data/prefs.sqlite, before the
-// page opens.
-async function keepInBrowser(page, contents) {
-  await page.evaluate(async (bytes) => {
-    const db = await new Promise((resolve, reject) => {
-      const request = indexedDB.open('/data', 21);
-      request.onupgradeneeded = () => {
-        request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
-      };
-      request.onsuccess = () => resolve(request.result);
-      request.onerror = () => reject(request.error);
-    });
-    await new Promise((resolve, reject) => {
-      const transaction = db.transaction(['FILE_DATA'], 'readwrite');
-      transaction.objectStore('FILE_DATA').put(
-        { timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(bytes) }, '/data/prefs.sqlite');
-      transaction.oncomplete = resolve;
-      transaction.onerror = () => reject(transaction.error);
-    });
-    db.close();
-  }, [...contents]);
-}
-
 async function timeFirstFrames(browser, server, runs) {
   const timings = [];
   for (let run = 0; run < runs; ++run) {
@@ -110,10 +87,7 @@ async function timeFullBuilding(browser, server, seconds) {
   const { floors, contents } = fullBuildingSave();
   const context = await browser.newContext(screen);
   const page = await context.newPage();
-  // An empty page of the same origin, whose IndexedDB the game's page then opens.
-  await page.route('**/empty.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html>' }));
-  await page.goto(server.url + '/empty.html');
-  await keepInBrowser(page, contents);
+  await keepInBrowser(page, server.url, { 'prefs.sqlite': contents });
   await page.goto(server.url + '/cratewick.html');
   await waitForFrames(page, 1);
   const opened = await page.evaluate(() => JSON.parse(Module.ccall('cratewick_status', 'string', [], [])).openFloors);

@@ -4,10 +4,13 @@
 // Usage: node --test web/test/page.test.mjs  (CRATEWICK_WEB_BUILD: the build folder, default build-web;
 // CHROMIUM: the browser, default the chromium found on PATH)
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { canvasHeight, canvasWidth, launchChromium, status, tap, waitForFrames } from '../chromium.mjs';
+import { canvasHeight, canvasWidth, keepInBrowser, launchChromium, status, tap, waitForFrames } from '../chromium.mjs';
 import { serveFolder } from '../serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -15,10 +18,18 @@ const buildFolder = path.resolve(here, '../..', process.env.CRATEWICK_WEB_BUILD 
 
 let server;
 let browser;
+// A game played for 20 minutes by the player bot, with coins to spend: its data folder's files.
+let playedGame;
 
 before(async () => {
   server = await serveFolder(buildFolder);
   browser = await launchChromium();
+  const folder = mkdtempSync(path.join(tmpdir(), 'cratewick-page-'));
+  execFileSync('node', [path.join(buildFolder, 'cratewick-cli.js'), 'simulate', '--autoplay', '--seconds', '1200',
+    '--data-dir', folder], { stdio: 'ignore' });
+  playedGame = Object.fromEntries(['prefs.sqlite', 'consent.json', 'settings.json']
+    .map((name) => [name, readFileSync(path.join(folder, name))]));
+  rmSync(folder, { recursive: true, force: true });
 });
 
 after(async () => {
@@ -202,5 +213,119 @@ test('a new game starts, is played through the welcome and the chooser, and surv
   assert.equal((await status(page)).openFloors, played.openFloors, 'the quit game plays on');
   step('quit and played again');
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The page's errors: uncaught ones and those written to the console as errors.
+function watchErrors(page) {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
+  return errors;
+}
+
+async function waitForStatus(page, test, argument, timeout = 10000) {
+  await page.waitForFunction(([source, value]) => {
+    if (typeof Module === 'undefined' || !(Module.framesShown > 0)) {
+      return false;
+    }
+    const shown = JSON.parse(Module.ccall('cratewick_status', 'string', [], []));
+    return new Function('status', 'value', source)(shown, value);
+  }, [test, argument], { timeout, polling: 50 });
+}
+
+function deliveryLevel(shown) {
+  return Number(/DELIVERY=(\d+)/.exec(shown.save)[1]);
+}
+
+// Plays through what stands in the way until the game shows the panel wanted ('' for none): the
+// welcome back takes its free coins, a reward (a carrier tapped on its way past pays one too) its
+// COLLECT, and with no panel open, a tap at x, y opens the one wanted. A tap while a panel moves in
+// may go to nothing, so each is tried again until the panel changes.
+async function bringPanel(page, wanted, x, y) {
+  for (let attempt = 0; ; ++attempt) {
+    const { panel } = await status(page);
+    if (panel === wanted) {
+      return;
+    }
+    assert.ok(attempt < 30 && (panel !== '' || x !== undefined), `${wanted || 'no panel'} shows, not ${panel}`);
+    const [atX, atY] = { PanelOfflineEarnings: [145, 460], PanelReward: [240, 537], '': [x, y] }[panel] ?? [];
+    assert.ok(atX !== undefined, `the test knows no way past ${panel}`);
+    await tap(page, atX, atY);
+  }
+}
+
+// A played game opens on its welcome back: its free coins, then the reward's COLLECT, whose coin
+// then flies to the counter.
+async function collectWelcomeBack(page) {
+  await waitForStatus(page, 'return status.panel === "PanelOfflineEarnings"');
+  await bringPanel(page, '');
+}
+
+// Buys one level of DELIVERY in its panel and closes it; resolves to the level bought.
+async function buyDelivery(page) {
+  await bringPanel(page, 'PanelUpdateDelivery', 357, 590);
+  const level = deliveryLevel(await status(page));
+  await tap(page, 240, 657);
+  await waitForStatus(page, 'return Number(/DELIVERY=(\\d+)/.exec(status.save)[1]) === value', level + 1);
+  await page.keyboard.press('Escape');
+  await waitForStatus(page, 'return status.panel === ""');
+  return level + 1;
+}
+
+test('one tab plays: PLAY HERE hands the game over saved, back and forth, and no purchase is lost', async () => {
+  const context = await browser.newContext({ viewport: { width: 480, height: 854 } });
+  const first = await context.newPage();
+  const firstErrors = watchErrors(first);
+  await keepInBrowser(first, server.url, playedGame);
+  await first.goto(server.url + '/cratewick.html');
+  await collectWelcomeBack(first);
+  const boughtInFirst = await buyDelivery(first);
+  step(`DELIVERY ${boughtInFirst} bought in the first tab`);
+
+  // A second tab of the page finds the game playing in the first: it says so, and has not read the
+  // saved files, let alone started the game.
+  const second = await context.newPage();
+  const secondErrors = watchErrors(second);
+  await second.goto(server.url + '/cratewick.html');
+  const note = second.locator('#elsewhere');
+  await note.waitFor();
+  assert.equal(await note.locator('p').textContent(), 'Cratewick is open in another tab');
+  assert.deepEqual(await second.evaluate(() => [Module.framesShown, FS.readdir('/data')]), [0, ['.', '..']]);
+  await second.screenshot({ path: path.join(buildFolder, 'page-other-tab.png') });
+
+  // PLAY HERE: the first tab saves and stops, the second plays on from its save.
+  await note.locator('button').click();
+  await waitForFrames(second, 1);
+  assert.equal(deliveryLevel(await status(second)), boughtInFirst, 'the first tab\'s purchase came along');
+  const stopped = first.locator('#elsewhere');
+  await stopped.waitFor();
+  assert.equal(await stopped.locator('p').textContent(), 'The game goes on in another tab');
+  const stoppedAt = await first.evaluate(() => Module.framesShown);
+  await first.screenshot({ path: path.join(buildFolder, 'page-played-elsewhere.png') });
+  await collectWelcomeBack(second);
+  const boughtInSecond = await buyDelivery(second);
+  assert.equal(await first.evaluate(() => Module.framesShown), stoppedAt, 'the first tab drew no frame meanwhile');
+  step(`handed over; DELIVERY ${boughtInSecond} bought in the second tab`);
+
+  // Back to the first tab, which starts afresh from the second's save.
+  await stopped.locator('button').click();
+  await first.waitForLoadState('load');
+  await waitForFrames(first, 1);
+  await second.locator('#elsewhere').waitFor();
+  assert.equal(deliveryLevel(await status(first)), boughtInSecond, 'the second tab\'s purchase came back');
+
+  // And a reload of the playing tab keeps both.
+  await first.evaluate(() => new Promise((resolve) => Module.afterDataFolderSynced(resolve)));
+  await first.reload();
+  await waitForFrames(first, 1);
+  assert.equal(deliveryLevel(await status(first)), boughtInSecond, 'kept across a reload');
+  step('handed back and reloaded');
+  assert.deepEqual(firstErrors, []);
+  assert.deepEqual(secondErrors, []);
   await context.close();
 });
