@@ -41,6 +41,7 @@ include_directories(SYSTEM BEFORE "${CMAKE_CURRENT_LIST_DIR}/compat")
 set(CRATEWICK_NODE_LINK_OPTIONS -sNODERAWFS=1 -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0 -sEXIT_RUNTIME=1)
 
 function(cratewick_web_targets)
+  target_sources(cratewick_core PRIVATE ${CMAKE_SOURCE_DIR}/web/compat/processes.cpp)
   # Cairo is static here, so what its pkg-config file names as private, pixman, is linked too.
   pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
   target_link_libraries(cratewick_frontend PUBLIC PkgConfig::PIXMAN)
