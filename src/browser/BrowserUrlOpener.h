@@ -8,5 +8,5 @@
 // hands those to. The log says when the browser blocked it.
 class BrowserUrlOpener : public UrlOpener {
 public:
-    void OpenUrl(const std::string& url) override;
+    OutcomeQuery OpenUrl(const std::string& url) override;
 };

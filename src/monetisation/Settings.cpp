@@ -12,6 +12,7 @@
 #include "platform/SystemInfo.h"
 #include "platform/Text.h"
 #include "platform/UrlOpener.h"
+#include "ui/UIToast.h"
 
 namespace {
 
@@ -87,7 +88,21 @@ std::string Settings::FeedbackMailUrl() const {
 }
 
 void Settings::SendEmail() {
-    GetScene().Urls().OpenUrl(FeedbackMailUrl());
+    feedbackMail = GetScene().Urls().OpenUrl(FeedbackMailUrl());
+}
+
+void Settings::OnFrame() {
+    if (!feedbackMail) {
+        return;
+    }
+    const UrlOpener::Outcome outcome = feedbackMail();
+    if (outcome == UrlOpener::Outcome::Pending) {
+        return;
+    }
+    feedbackMail = nullptr;
+    if (outcome == UrlOpener::Outcome::Failed && UIToast::In && feedbackButton) {
+        UIToast::In->ShowNear(*feedbackButton, "Write to " + supportMailAddress, supportAddressSeconds);
+    }
 }
 
 std::string Settings::EscapeUrlText(std::string_view text) {

@@ -6,9 +6,11 @@
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
+#include "platform/UrlOpener.h"
 
 class AudioSource;
 class Image;
+class SceneObject;
 class Text;
 
 // The settings panel's switches and feedback mail. The switches are remembered across launches under
@@ -30,12 +32,17 @@ public:
     Text* versionText = nullptr;
     // The game's support mailbox, a setting of the build.
     std::string supportMailAddress;
+    // Where the support address shows when no mail program takes the feedback mail.
+    SceneObject* feedbackButton = nullptr;
+    // How long the support address stays on screen: long enough to write it down.
+    double supportAddressSeconds = 6;
     bool musicOn = true;
     bool soundOn = true;
 
     void OnClick_Music();
     void OnClick_Sound();
-    // Opens the player's mail program with a feedback mail that carries what the device says of itself.
+    // Opens the player's mail program with a feedback mail that carries what the device says of itself;
+    // where nothing takes it, the support address shows on screen instead ("Write to ADDRESS").
     void SendEmail();
     // The mailto link SendEmail opens.
     std::string FeedbackMailUrl() const;
@@ -46,9 +53,12 @@ public:
 
 protected:
     void OnFirstActive() override;
+    void OnFrame() override;
 
 private:
     void Toggle(bool& on, const char* key, Image* icon, AudioSource& source, float onVolume);
     void ShowSwitch(Image* icon, bool on) const;
     void MuteOwnEffectSources() const;
+
+    UrlOpener::OutcomeQuery feedbackMail;  // until the system's opener has told what became of it
 };

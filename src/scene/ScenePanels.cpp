@@ -268,6 +268,7 @@ void SceneBuilder::BuildToast(SceneObject& parent) {
     toast.note = &Rect(layer, "Toast", {0, 0}, {330, 66});
     toast.note->SetActive(false);
     toast.background = &AddImage(*toast.note, "Toast");
-    toast.label = &Label(*toast.note, "Text", {0, 0}, {300, 54}, "", 19, cream);
+    // As wide as the note's rim allows: the support address goes on one line of its own.
+    toast.label = &Label(*toast.note, "Text", {0, 0}, {312, 54}, "", 19, cream);
     toast.label->bold = true;
 }

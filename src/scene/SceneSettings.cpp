@@ -85,7 +85,9 @@ void SceneBuilder::BuildSettingsPanel(SceneObject& panel, SceneObject& resetConf
         switches.OnClick_Sound();
         Click();  // heard only when the sound is on now
     });
-    row("FeedbackButton", 4, "MailIcon", "FEEDBACK").onClick.push_back([&switches] {
+    Button& feedback = row("FeedbackButton", 4, "MailIcon", "FEEDBACK");
+    switches.feedbackButton = &feedback.Object();
+    feedback.onClick.push_back([&switches] {
         Click();
         switches.SendEmail();
     });

@@ -7,6 +7,10 @@
 #include "platform/Text.h"
 
 void UIToast::ShowNear(const SceneObject& pressed, const std::string& text) {
+    ShowNear(pressed, text, shownSeconds);
+}
+
+void UIToast::ShowNear(const SceneObject& pressed, const std::string& text, double seconds) {
     const WorldRect bounds = pressed.WorldBounds();
     const float centreX = (bounds.left + bounds.right) / 2;
     const Vec2 top = OnScreen({centreX, bounds.top});
@@ -14,17 +18,17 @@ void UIToast::ShowNear(const SceneObject& pressed, const std::string& text) {
     const float half = note->size.y / 2;
     const float screenTop = Object().size.y / 2;
     const bool roomAbove = top.y + gap + 2 * half + margin <= screenTop;
-    ShowCentredOn({top.x, roomAbove ? top.y + gap + half : bottom.y - gap - half}, text);
+    ShowCentredOn({top.x, roomAbove ? top.y + gap + half : bottom.y - gap - half}, text, seconds);
 }
 
-void UIToast::ShowCentredOn(Vec2 onScreen, const std::string& text) {
+void UIToast::ShowCentredOn(Vec2 onScreen, const std::string& text, double seconds) {
     const Vec2 screen = Object().size;
     const float halfWidth = std::min(note->size.x / 2 + margin, screen.x / 2);
     const float halfHeight = std::min(note->size.y / 2 + margin, screen.y / 2);
     note->localPosition = {std::clamp(onScreen.x, -screen.x / 2 + halfWidth, screen.x / 2 - halfWidth),
                            std::clamp(onScreen.y, -screen.y / 2 + halfHeight, screen.y / 2 - halfHeight), 0};
     label->text = text;
-    left = shownSeconds;
+    left = seconds;
     SetOpacity(1);
     note->SetActive(true);
 }

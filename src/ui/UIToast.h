@@ -28,6 +28,8 @@ public:
     // Shows the text just above the object (a button, say), or just below it where the screen has no
     // room above, moved inside the screen's edges where it would pass them.
     void ShowNear(const SceneObject& pressed, const std::string& text);
+    // The same, for a text that needs longer to be read (an address to note down, say).
+    void ShowNear(const SceneObject& pressed, const std::string& text, double seconds);
 
 protected:
     void OnCreate() override { In = this; }
@@ -35,7 +37,7 @@ protected:
 
 private:
     // Shows the text with its box centred on a point of the screen, moved inside the screen's edges.
-    void ShowCentredOn(Vec2 onScreen, const std::string& text);
+    void ShowCentredOn(Vec2 onScreen, const std::string& text, double seconds);
     Vec2 OnScreen(Vec2 world) const;
     void SetOpacity(float opacity);
 

@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/SystemInfo.h"
 #include "platform/Text.h"
+#include "platform/UrlOpener.h"
 #include "scene/GameFixture.h"
 
 namespace {
@@ -157,6 +158,36 @@ TEST_F(SettingsTest, FeedbackOpensAMailWithTheSystemItRunsOnEscapedForAUrl) {
         << url;
     EXPECT_EQ(url.find('+'), std::string::npos);
     EXPECT_EQ(url.find(' '), std::string::npos);
+}
+
+// Where no mail program takes the feedback mail, the support address shows instead, beside FEEDBACK,
+// long enough to write it down; where one takes it, nothing shows.
+TEST_F(SettingsTest, FeedbackWithNoMailProgramShowsTheSupportAddress) {
+    const struct {
+        UrlOpener::Outcome outcome;
+        bool shown;
+    } cases[] = {{UrlOpener::Outcome::Failed, true}, {UrlOpener::Outcome::Opened, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown ? "nothing takes the mail" : "a mail program takes it");
+        OpenSettings();
+        Device().urlOpener.outcome = c.outcome;
+        TapIn("PanelSettings", "FeedbackButton");
+        RunFrames(1);
+        SceneObject& toast = Find("Toast");
+        ASSERT_EQ(toast.ActiveInHierarchy(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(FindIn("Toast", "Text").GetComponent<Text>()->text, "Write to support@cratewick.example");
+            const WorldRect note = toast.WorldBounds();
+            const WorldRect button = FindIn("PanelSettings", "FeedbackButton").WorldBounds();
+            EXPECT_TRUE(note.Intersect(button).Empty()) << "beside the button, not over it";
+            EXPECT_LT(note.bottom - button.top, 0.3f);
+            RunSeconds(5);
+            EXPECT_TRUE(toast.ActiveInHierarchy()) << "time to write it down";
+            RunSeconds(1.5);
+            EXPECT_FALSE(toast.ActiveInHierarchy());
+        }
+        EXPECT_TRUE(Find("PanelSettings").ActiveSelf()) << "the panel stays as it is";
+    }
 }
 
 TEST(SettingsUrlText, SpacesBecomePercentTwentyAndOnlyLettersDigitsAndSafeMarksStay) {
