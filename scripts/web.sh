@@ -34,9 +34,14 @@ cmake --preset web "${fresh[@]}" >/dev/null
 echo "$WEB_PREFIX" >build-web/web-prefix
 cmake --build --preset web -j "$jobs"
 echo "== web: built in $((SECONDS - started)) s; gzipped, the page's files are:"
-for file in build-web/cratewick.html build-web/cratewick.js build-web/cratewick.wasm build-web/cratewick.data; do
-    printf '   %-26s %8d bytes\n' "$file" "$(gzip -9c "$file" | wc -c)"
+total=0
+for file in build-web/cratewick.{html,js,wasm,data} build-web/manifest.webmanifest build-web/service-worker.js \
+    build-web/icons/cratewick-{48,192,512,maskable-192,maskable-512}.png; do
+    size=$(gzip -9c "$file" | wc -c)
+    total=$((total + size))
+    printf '   %-42s %8d bytes\n' "$file" "$size"
 done
+printf '   %-42s %8d bytes\n' "in all" "$total"
 
 case "${1:-}" in
     --serve)

@@ -91,4 +91,20 @@ function(cratewick_web_targets)
     -sEXPORTED_FUNCTIONS=[_main,_cratewick_status,_cratewick_let_go])
   set_target_properties(cratewick_page PROPERTIES OUTPUT_NAME cratewick SUFFIX .html
                         LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html;${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/library.js;${page_fonts}")
+
+  # The page installs and plays offline: its manifest names the game's icons (drawn by cratewick_icons
+  # into icons/), and its service worker keeps every file the page opens, under a version made of them.
+  configure_file(${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest COPYONLY)
+  set(icons icons/cratewick-48.png icons/cratewick-192.png icons/cratewick-512.png
+            icons/cratewick-maskable-192.png icons/cratewick-maskable-512.png)
+  set(offline_files cratewick.html cratewick.js cratewick.wasm cratewick.data manifest.webmanifest ${icons})
+  list(JOIN offline_files "," offline_list)
+  list(TRANSFORM icons PREPEND ${CMAKE_BINARY_DIR}/)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_BINARY_DIR} -DFILES=${offline_list}
+            -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/service-worker.js -P ${CMAKE_SOURCE_DIR}/web/ServiceWorker.cmake
+    DEPENDS cratewick_page cratewick_icons ${icons} ${CMAKE_BINARY_DIR}/manifest.webmanifest
+            ${CMAKE_SOURCE_DIR}/web/service-worker.js ${CMAKE_SOURCE_DIR}/web/ServiceWorker.cmake
+    COMMENT "Writing the page's service worker" VERBATIM)
+  add_custom_target(cratewick_page_offline ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)
 endfunction()

@@ -233,8 +233,37 @@ Module.onFrameShown = function (frames, milliseconds) {
   Module.frameMilliseconds += milliseconds;
   if (Module.firstFrameAt === null) {
     Module.firstFrameAt = performance.mark('cratewick: first frame').startTime;
+    setTimeout(keepForOffline);
   }
 };
+
+// The page installs and opens offline through its service worker (service-worker.js), registered once
+// the game shows. A newer build's worker, once it has fetched its files, is told to take over, as this
+// page has all of its own by now: the next opening plays the new build.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator)) {
+    console.warn('This browser keeps no service worker for the page (it needs https or localhost): ' +
+      'the page plays online only');
+    return;
+  }
+  var takeOverOnceInstalled = function (worker) {
+    var tell = function () {
+      if (worker.state === 'installed') {
+        worker.postMessage('take over');
+      }
+    };
+    if (worker) {
+      tell();
+      worker.addEventListener('statechange', tell);
+    }
+  };
+  navigator.serviceWorker.register('service-worker.js').then(function (registration) {
+    takeOverOnceInstalled(registration.waiting || registration.installing);
+    registration.addEventListener('updatefound', function () { takeOverOnceInstalled(registration.installing); });
+  }).catch(function (error) {
+    console.warn('The page cannot be kept for playing offline: ' + error);
+  });
+}
 
 // The tab closing or the page being left: whatever the last flush wrote goes to IndexedDB.
 window.addEventListener('pagehide', function () {

@@ -10,6 +10,7 @@ const types = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the folder on 127.0.0.1 at the given port (0: any free one); resolves to { url, close }.

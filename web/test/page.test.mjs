@@ -5,7 +5,7 @@
 // CHROMIUM: the browser, default the chromium found on PATH)
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -328,4 +328,93 @@ test('one tab plays: PLAY HERE hands the game over saved, back and forth, and no
   assert.deepEqual(firstErrors, []);
   assert.deepEqual(secondErrors, []);
   await context.close();
+});
+
+test('the page installs, and plays on offline with the same save', async () => {
+  const context = await browser.newContext({ viewport: { width: 480, height: 854 } });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await keepInBrowser(page, server.url, playedGame);
+  await page.goto(server.url + '/cratewick.html');
+  await collectWelcomeBack(page);
+  const bought = await buyDelivery(page);
+  // The service worker has kept the page's files once it is active; then the browser finds the page
+  // installable (its test profile aside, which installs nothing).
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors.map((error) => error.errorId), ['in-incognito']);
+  await page.evaluate(() => new Promise((resolve) => Module.afterDataFolderSynced(resolve)));
+  step('the page played online');
+
+  await context.setOffline(true);
+  await page.reload();
+  await waitForFrames(page, 1);
+  assert.equal(deliveryLevel(await status(page)), bought, 'the same save offline');
+  await collectWelcomeBack(page);
+  assert.equal(await buyDelivery(page), bought + 1, 'a purchase offline');
+
+  // The manifest, read offline too: the game's name, a portrait standalone page in the top bar's
+  // colour, and the icons it names are pictures of the sizes it says.
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    const read = await (await fetch(link.href)).json();
+    const icons = await Promise.all(read.icons.map((icon) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight} ${icon.purpose}`);
+      image.onerror = () => resolve(`${icon.src} does not load`);
+      image.src = new URL(icon.src, link.href).href;
+    })));
+    return { ...read, icons, themeColor: document.querySelector('meta[name=theme-color]').content };
+  });
+  assert.deepEqual(
+    [manifest.name, manifest.short_name, manifest.display, manifest.orientation, manifest.theme_color],
+    ['Cratewick', 'Cratewick', 'standalone', 'portrait', manifest.themeColor]);
+  assert.deepEqual(manifest.icons, ['192x192 any', '512x512 any', '192x192 maskable', '512x512 maskable']);
+  await context.setOffline(false);
+  step('reloaded and played offline');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a new build served takes over the cache while the old plays, and opens next time', async () => {
+  const folder = mkdtempSync(path.join(tmpdir(), 'cratewick-build-'));
+  // The page's files, as its worker lists them, and the worker.
+  const worker = readFileSync(path.join(buildFolder, 'service-worker.js'), 'utf8');
+  const files = JSON.parse(/const files = (\[.*\]);/.exec(worker)[1].replaceAll("'", '"'));
+  assert.ok(files.includes('cratewick.wasm') && files.includes('manifest.webmanifest'), `the worker keeps ${files}`);
+  for (const file of [...files, 'service-worker.js']) {
+    cpSync(path.join(buildFolder, file), path.join(folder, file));
+  }
+  const served = await serveFolder(folder);
+  const context = await browser.newContext({ viewport: { width: 480, height: 854 } });
+  const page = await context.newPage();
+  const cacheNames = () => page.evaluate(() => caches.keys());
+  try {
+    await page.goto(served.url + '/cratewick.html');
+    await waitForFrames(page, 1);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const [oldCache] = await cacheNames();
+
+    // A new build: another page and another worker version.
+    const html = readFileSync(path.join(folder, 'cratewick.html'), 'utf8');
+    writeFileSync(path.join(folder, 'cratewick.html'), html.replace('<head>', '<head><meta name="build" content="newer">'));
+    const build = () => page.evaluate(() => document.querySelector('meta[name=build]')?.content ?? 'kept');
+    writeFileSync(path.join(folder, 'service-worker.js'), worker.replace(/const version = '(\w+)'/, "const version = '$1-newer'"));
+    await page.reload();
+    await waitForFrames(page, 1);
+    assert.equal(await build(), 'kept', 'the page that opens is the kept build');
+    // The new worker keeps the new build in a cache of its own, and the old one goes.
+    for (let names = await cacheNames(), looks = 0; names.join() !== oldCache + '-newer'; names = await cacheNames()) {
+      assert.ok(names.every((name) => name.startsWith(oldCache)) && ++looks < 300, `the caches ${names}`);
+      await page.waitForTimeout(50);
+    }
+    await page.reload();
+    await waitForFrames(page, 1);
+    assert.equal(await build(), 'newer', 'the next opening plays the new build');
+  } finally {
+    await context.close();
+    served.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
