@@ -182,15 +182,16 @@ void AutoPlayer::Decide() {
         TapIfReachable(*rateNever);
         return;
     }
-    if (chooser->ActiveInHierarchy()) {
-        DesignFloor();
-        return;
-    }
+    // A reward that comes while the chooser is open lies over it.
     if (rewardPanel && rewardPanel->ActiveInHierarchy()) {
         // While the coin flies the button is off: wait for the panel to close.
         if (Interactable(*rewardCollect)) {
             TapIfReachable(*rewardCollect);
         }
+        return;
+    }
+    if (chooser->ActiveInHierarchy()) {
+        DesignFloor();
         return;
     }
     // A carrier can be tapped only while it flies, and only where nothing covers it.

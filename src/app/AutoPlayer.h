@@ -18,13 +18,13 @@ class Text;
 // interactable or lit, which panels and hints are open) and the published price tables, and
 // changes nothing in the game by any other way.
 //
-// What it does, first match wins: closes the welcome; answers the rating prompt with NEVER; designs
-// a floor while the chooser is open
+// What it does, first match wins: closes the welcome; answers the rating prompt with NEVER; collects
+// a reward (its panel lies over the chooser); designs a floor while the chooser is open
 // (the product with the best price shown, the worker with the best bonus shown, a wall, DONE);
-// collects a reward; taps a bonus carrier flying in sight; takes the free amount of a bonus panel;
-// buys in the upgrade panel it opened, or closes it; takes a level-up; opens floor 1's panel when
-// the tutorial says an upgrade is ready; otherwise invests. While an ad or the consent form covers the
-// screen it does nothing (whoever watches the ads deals with them).
+// taps a bonus carrier flying in sight; takes the free amount of a bonus panel; buys in the upgrade
+// panel it opened, or closes it; takes a level-up; opens floor 1's panel when the tutorial says an
+// upgrade is ready; otherwise invests. While an ad or the consent form covers the screen it does
+// nothing (whoever watches the ads deals with them).
 //
 // With videos taken, it presses a bonus panel's video button first (the doubled amount; the free one
 // if the panel is still open at its next look, no video having been ready), and buys a floor by video

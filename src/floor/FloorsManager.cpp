@@ -8,12 +8,17 @@
 
 void FloorsManager::ShowVideo(InicCostEmptyFloor& floor) {
     Log::Info("Show video " + floor.Object().Name());
+    // The request takes the pending floor with it, so it is set first and put back when no video showed.
+    InicCostEmptyFloor* const shownBefore = pendingFloor;
     pendingFloor = &floor;
-    AdsManager::In->ShowRewardedVideo(VideoType::UnlockFloor, *floor.Object().Child(2));
+    if (!AdsManager::In->ShowRewardedVideo(VideoType::UnlockFloor, *floor.Object().Child(2))) {
+        pendingFloor = shownBefore;
+    }
 }
 
-void FloorsManager::OnVideoWatched() {
-    if (pendingFloor) {
-        pendingFloor->ByFloor(*pendingFloor->Object().Child(2)->GetComponent<Button>());
+void FloorsManager::OnVideoWatched(InicCostEmptyFloor& floor) {
+    if (pendingFloor == &floor) {
+        pendingFloor = nullptr;
     }
+    floor.ByFloor(*floor.Object().Child(2)->GetComponent<Button>());
 }

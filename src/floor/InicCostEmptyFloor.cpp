@@ -1,5 +1,7 @@
 #include "floor/InicCostEmptyFloor.h"
 
+#include <string>
+
 #include "floor/FloorsManager.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
@@ -8,6 +10,7 @@
 #include "game/UpdateData.h"
 #include "monetisation/AdsManager.h"
 #include "platform/Button.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "ui/SoundManager.h"
@@ -28,6 +31,19 @@ void InicCostEmptyFloor::OnFirstActive() {
 void InicCostEmptyFloor::ByFloor(Button& button) {
     GameManager& gm = *GameManager::GM;
     const std::string& means = button.Object().Tag();
+    const std::string floorName = "Floor " + std::to_string(Object().Parent()->SiblingIndex() + 1);
+    // The wallet has no lower bound: a purchase is paid once, and only with coins that cover it.
+    if (bought || !Object().ActiveSelf()) {
+        Log::Error(floorName + " is bought already: it is not paid again");
+        return;
+    }
+    const double price = means == "Simple" ? costFloor : means == "Ads" ? costFloorAds : 0;
+    if (price > gm.coins) {
+        Log::Error(floorName + " is not bought: its " + (means == "Ads" ? "video " : "") + "price " +
+                   NumberSystem::Output(price) + " is more than the " + NumberSystem::Output(gm.coins) + " coins held");
+        return;
+    }
+    bought = true;
     if (means == "Simple") {
         Income::I->ChangeCoins(-costFloor);
         if (gm.openFloors > 2 && AdsManager::In) {

@@ -16,8 +16,10 @@ public:
     Text* textCostFloor = nullptr;
     Text* textCostAdsFloor = nullptr;
     WorkerMachineryBehavior* workerMachineryBehavior = nullptr;
+    bool bought = false;  // paid; it opens when the chooser closes
 
     // Pays by the button's means (tag "Simple": coins; "Ads": the reduced price) and opens the chooser.
+    // A floor bought already, or a price above the coins held, is refused with an error line.
     void ByFloor(Button& button);
     void OnClick_UnlockForVideo();
     Task Wait();

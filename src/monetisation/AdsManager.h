@@ -16,6 +16,7 @@ class DirectAds;
 class DirectBannerView;
 class DirectInterstitialAd;
 class DirectRewardedAd;
+class InicCostEmptyFloor;
 class MediationAds;
 class SceneObject;
 class UIGetBonusCoins;
@@ -36,13 +37,25 @@ enum class VideoType { OfflineEarnings = 0, LevelUp = 1, UnlockFloor = 2, Reload
 // A scene without ad networks runs it too: then nothing is ever ready.
 class AdsManager : public Component {
 public:
+    // A rewarded video as it was asked for, kept with the video from the moment it shows: its reward and
+    // its close pay this, whatever the player asked for since.
+    struct RewardedRequest {
+        VideoType purpose = VideoType::OfflineEarnings;
+        Boosters::Timer* booster = nullptr;   // a ReloadBoosters video's
+        InicCostEmptyFloor* floor = nullptr;  // an UnlockFloor video's
+        double freeCoins = 0;                 // a doubling video's bonus panel amounts, as they stood
+        double adsCoins = 0;
+        bool lookedVideo = false;  // its reward was paid
+        double paidOnClose = 0;    // the plain amount its early close paid
+    };
+
     static inline AdsManager* In = nullptr;
 
     UIGetBonusCoins* offlineEarnings = nullptr;
     UIGetBonusCoins* levelUp = nullptr;
-    bool lookedVideo = false;
-    // The booster a ReloadBoosters video is for.
+    // The booster the next ReloadBoosters video is asked for.
     Boosters::Timer* selectedBooster = nullptr;
+    // The purpose of the rewarded video shown last.
     VideoType currentVideoType = VideoType::OfflineEarnings;
     // The mediation account's secret key and its ad units: settings, set by the scene.
     std::string maxSdkKey;
@@ -104,6 +117,8 @@ public:
     // says so, and whatever the button sits on stays as it is.
     bool ShowRewardedVideo(VideoType purpose, const SceneObject& pressed);
     static constexpr const char* noVideoText = "No video right now. Try again in a moment.";
+    // What the direct network's early-close question says of a doubling video, which then pays the plain amount.
+    static constexpr const char* plainAmountOnCloseText = "Closed now, you get the plain amount.";
     // The same for buttons of the scene, by the purpose's name in any letter case; a name that is no
     // purpose is refused and shows nothing.
     bool OnClick_ShowRewardedVideo(const std::string& purposeName);
@@ -161,10 +176,16 @@ private:
     void OnDirectBannerLoadFailed();
 
     // What a rewarded video pays.
-    void OnDirectRewardEarned();
-    Task StartReward();
-    void OnRewardedVideoWatched();
-    void OnRewardedVideoClosed();
+    RewardedRequest RequestFor(VideoType purpose) const;
+    void OnDirectRewardEarned(std::shared_ptr<RewardedRequest> video);
+    Task StartReward(std::shared_ptr<RewardedRequest> video);
+    void OnRewardedVideoWatched(RewardedRequest& video);
+    void PayDoubledAmount(RewardedRequest& video);
+    void OnRewardedVideoClosed(RewardedRequest& video);
 
     bool mediationInitialized = false;
+    // The request of each network's video shown last: one video shows at a time, and a network shows
+    // its next one only after the last one closed.
+    std::shared_ptr<RewardedRequest> directVideo;
+    std::shared_ptr<RewardedRequest> mediationVideo;
 };

@@ -177,7 +177,9 @@ void AdsManager::OnDirectInterstitialFailedToOpen(const AdError& error) {
 void AdsManager::OnDirectRewardedClosed() {
     Log::Info("Rewarded Ad full screen content closed.");
     StartTask(LoadDirectRewardedAfter(3));
-    OnRewardedVideoClosed();
+    if (directVideo) {
+        OnRewardedVideoClosed(*directVideo);
+    }
 }
 
 void AdsManager::OnDirectRewardedFailedToOpen(const AdError& error) {

@@ -31,6 +31,11 @@ constexpr std::array<Purpose, 5> purposes{{{"OfflineEarnings", VideoType::Offlin
                                            {"ReloadBoosters", VideoType::ReloadBoosters},
                                            {"SpeedBoostBank", VideoType::SpeedBoostBank}}};
 
+// The bonus panels' videos, which double an amount; closed early on the direct network they pay it plain.
+bool Doubles(VideoType purpose) {
+    return purpose == VideoType::OfflineEarnings || purpose == VideoType::LevelUp;
+}
+
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -40,25 +45,46 @@ bool SameLetters(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool AdsManager::ShowRewardedVideo(VideoType purpose) {
-    currentVideoType = purpose;
-    // A reward belongs to the video it was granted for: one left over from an earlier video must not
-    // swallow what this one's close pays.
-    lookedVideo = false;
     MediationAds* mediation = Mediation();
+    auto video = std::make_shared<RewardedRequest>(RequestFor(purpose));
     std::string eventName;
     if (rewardBasedVideo && rewardBasedVideo->CanShowAd()) {
-        rewardBasedVideo->Show([this](const AdReward&) { OnDirectRewardEarned(); });
+        // Its early-close question tells what closing then pays.
+        rewardBasedVideo->earlyCloseNote = Doubles(purpose) ? plainAmountOnCloseText : "";
+        rewardBasedVideo->Show([this, video](const AdReward&) { OnDirectRewardEarned(video); });
+        directVideo = video;
         eventName = "VoxbayReward";
     } else if (mediation && mediation->IsRewardedReady(maxRewardID)) {
         mediation->ShowRewarded(maxRewardID);
+        mediationVideo = video;
         eventName = "MaxReward";
     } else {
         Log::Info("TamarindAds rewardvideo not ready");
         return false;
     }
+    currentVideoType = purpose;
     CountShownAd();
     AnalyticsManager::onWingpostEvent(eventName);
     return true;
+}
+
+AdsManager::RewardedRequest AdsManager::RequestFor(VideoType purpose) const {
+    RewardedRequest request;
+    request.purpose = purpose;
+    if (purpose == VideoType::ReloadBoosters) {
+        request.booster = selectedBooster;
+    }
+    if (purpose == VideoType::UnlockFloor && FloorsManager::In) {
+        request.floor = FloorsManager::In->pendingFloor;
+    }
+    const UIGetBonusCoins* panel = purpose == VideoType::OfflineEarnings ? offlineEarnings
+                                   : purpose == VideoType::LevelUp       ? levelUp
+                                                                         : nullptr;
+    if (panel) {
+        request.freeCoins = panel->freeCoins;
+        request.adsCoins = panel->adsCoins;
+    }
+    return request;
 }
 
 bool AdsManager::ShowRewardedVideo(VideoType purpose, const SceneObject& pressed) {
@@ -82,40 +108,45 @@ bool AdsManager::OnClick_ShowRewardedVideo(const std::string& purposeName) {
 }
 
 void AdsManager::OnRewardedAdReceivedRewardEvent() {
-    StartTask(StartReward());
+    if (mediationVideo) {
+        StartTask(StartReward(mediationVideo));
+    }
 }
 
-void AdsManager::OnDirectRewardEarned() {
-    StartTask(StartReward());
+void AdsManager::OnDirectRewardEarned(std::shared_ptr<RewardedRequest> video) {
+    StartTask(StartReward(std::move(video)));
 }
 
-Task AdsManager::StartReward() {
+Task AdsManager::StartReward(std::shared_ptr<RewardedRequest> video) {
     co_await WaitSeconds(0.25);
     if (onAdResult) {
         onAdResult();
     }
-    OnRewardedVideoWatched();
+    OnRewardedVideoWatched(*video);
 }
 
-void AdsManager::OnRewardedVideoWatched() {
-    lookedVideo = true;
+void AdsManager::OnRewardedVideoWatched(RewardedRequest& video) {
+    // A network that reports one reward twice is paid once.
+    if (video.lookedVideo) {
+        return;
+    }
+    video.lookedVideo = true;
     statistics.rewardedWatched += 1;
     SoundManager::Instance->PlaySound(Sounds::OnVideoWatched);
-    switch (currentVideoType) {
+    switch (video.purpose) {
         case VideoType::OfflineEarnings:
-            GameManager::GM->rewardPanel->OpenRewardPanel(offlineEarnings->adsCoins);
-            Effects::In->PlayCoinEffect();
-            break;
         case VideoType::LevelUp:
-            GameManager::GM->rewardPanel->OpenRewardPanel(levelUp->adsCoins);
+            PayDoubledAmount(video);
             Effects::In->PlayCoinEffect();
             break;
         case VideoType::UnlockFloor:
-            FloorsManager::In->OnVideoWatched();
+            if (video.floor) {
+                FloorsManager::In->OnVideoWatched(*video.floor);
+            }
             break;
         case VideoType::ReloadBoosters:
-            if (selectedBooster) {
-                selectedBooster->OnClick_Activate();
+            if (video.booster) {
+                video.booster->OnClick_Activate();
             }
             break;
         case VideoType::SpeedBoostBank:
@@ -126,15 +157,21 @@ void AdsManager::OnRewardedVideoWatched() {
     }
 }
 
-void AdsManager::OnRewardedVideoClosed() {
-    if (lookedVideo) {
-        lookedVideo = false;
+void AdsManager::PayDoubledAmount(RewardedRequest& video) {
+    MoveToCoinsTopPanel& rewardPanel = *GameManager::GM->rewardPanel;
+    // A reward that comes after the early close brings what the close paid up to the doubled amount: the
+    // plain amount still waiting to be collected gives way to it; one collected already, to the rest.
+    const double alreadyPaid = rewardPanel.Offering() ? 0 : video.paidOnClose;
+    rewardPanel.OpenRewardPanel(video.adsCoins - alreadyPaid);
+}
+
+void AdsManager::OnRewardedVideoClosed(RewardedRequest& video) {
+    if (video.lookedVideo) {
         return;
     }
     // A doubling video of the direct network closed without its reward pays the plain amount.
-    if (currentVideoType == VideoType::OfflineEarnings) {
-        GameManager::GM->rewardPanel->OpenRewardPanel(offlineEarnings->freeCoins);
-    } else if (currentVideoType == VideoType::LevelUp) {
-        GameManager::GM->rewardPanel->OpenRewardPanel(levelUp->freeCoins);
+    if (Doubles(video.purpose)) {
+        video.paidOnClose = video.freeCoins;
+        GameManager::GM->rewardPanel->OpenRewardPanel(video.freeCoins);
     }
 }

@@ -54,6 +54,11 @@ public:
 
     explicit DirectRewardedAd(CallbackQueue& queue) : DirectFullScreenAd(queue), callbacks(&queue) {}
 
+    // What closing the video before its end gives, where the game pays something for it, in a sentence
+    // the network's early-close question shows ("Closed now, ..."); empty: the network's own, that it
+    // gives nothing. Set before Show.
+    std::string earlyCloseNote;
+
     // Shows the ad; the reward callback runs at the frame after the player earned the reward.
     void Show(RewardCallback onUserEarnedReward) {
         CallbackQueue* queue = callbacks;

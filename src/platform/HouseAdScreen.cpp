@@ -29,6 +29,7 @@ constexpr Color sunny{1.0f, 0.86f, 0.2f, 1};
 constexpr double appOpenCloseAfterSeconds = 3;
 // How long the answer to a tap on the call to action stays.
 constexpr double noteSeconds = 2.5;
+constexpr const char* closesForNothing = "Closed now, it gives nothing.";
 
 // Small helpers to build views: a rectangle, a picture, a label, a button.
 SceneObject& Rect(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
@@ -145,8 +146,7 @@ void HouseAdScreen::BuildOn(Scene& targetScene, SceneObject& screen, const House
     SceneObject& card = Rect(*leaveWarning, "Card", {0, 0}, {400, 300});
     Picture(*scene, card, "AdCard", card.size);
     Label(card, "Title", {0, 95}, {360, 46}, "Close the video?", 32, white, true);
-    Label(card, "Text", {0, 25}, {340, 70}, "Watch it to the end to get your reward. Closed now, it gives nothing.", 19,
-          white);
+    leaveWarningText = &Label(card, "Text", {0, 25}, {340, 70}, "", 19, white);
     // Named as a close button: the back key keeps the video going.
     PressButton(
         *scene, card, "Close", {-95, -85}, {176, 64}, "AdKeepButton", "KEEP WATCHING", [this] { KeepWatching(); }, 17);
@@ -196,11 +196,10 @@ HouseAdScreen::BannerView HouseAdScreen::BuildBanner(SceneObject& screen, const 
 
 void HouseAdScreen::ShowFullScreen(FullScreenAd ad) {
     showing = std::move(ad);
-    opened = false;
+    Open();
 }
 
 void HouseAdScreen::Open() {
-    opened = true;
     rewardEarned = false;
     shownFor = 0;
     noteFor = 0;
@@ -219,6 +218,8 @@ void HouseAdScreen::Open() {
     progress->SetActive(rewarded);
     progressFill->SetFillAmount(0);
     leaveWarning->SetActive(false);
+    leaveWarningText->text = std::string("Watch it to the end to get your reward. ") +
+                             (showing->earlyCloseNote.empty() ? closesForNothing : showing->earlyCloseNote);
     closeButton->SetActive(closeAfter <= 0);
     countdown->SetActive(closeAfter > 0);
     fullScreen->SetActive(true);
@@ -229,10 +230,6 @@ void HouseAdScreen::Open() {
 
 void HouseAdScreen::Advance(double seconds) {
     if (!showing) {
-        return;
-    }
-    if (!opened) {
-        Open();
         return;
     }
     if (!leaveWarning->ActiveSelf()) {

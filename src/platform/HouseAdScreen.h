@@ -42,6 +42,9 @@ public:
         std::string servedBy;                  // "the direct network", "mediation"
         std::function<void()> onRewardEarned;  // a rewarded video watched to the end
         std::function<void()> onClosed;
+        // A rewarded video's: what closing it early gives, as its question tells ("Closed now, ...");
+        // empty: nothing.
+        std::string earlyCloseNote;
     };
 
     struct Timing {
@@ -63,7 +66,7 @@ public:
 
     // True from the moment a full-screen ad is asked for until it is closed: no other can show meanwhile.
     bool Busy() const { return showing.has_value(); }
-    // The ad opens on the screen at the next Advance, that is the next frame.
+    // The ad covers the screen at once: from the request on, no press reaches the game beneath.
     void ShowFullScreen(FullScreenAd ad);
     void ShowBanner(BannerSlot slot, int creative, Color background);
     void HideBanner(BannerSlot slot);
@@ -95,7 +98,6 @@ private:
     HouseAdLayout layout;
     Scene* scene = nullptr;
     std::optional<FullScreenAd> showing;
-    bool opened = false;
     bool rewardEarned = false;
     double shownFor = 0;
     double closeAfter = 0;
@@ -114,6 +116,7 @@ private:
     Image* progressFill = nullptr;
     Text* progressText = nullptr;
     SceneObject* leaveWarning = nullptr;
+    Text* leaveWarningText = nullptr;
     BannerView mediationBanner;
     BannerView directBanner;
     SceneObject* mrec = nullptr;

@@ -27,7 +27,7 @@ public:
     std::string GetResponseInfo() const override { return ResponseOf(unit, creative); }
 
 protected:
-    void Present(HouseAdScreen::Kind kind, std::function<void()> onEarned) {
+    void Present(HouseAdScreen::Kind kind, std::function<void()> onEarned, std::string earlyCloseNote = "") {
         if (!CanShowAd()) {
             this->onAdFullScreenContentFailed.Post(AdError{4, used        ? "The ad was already shown"
                                                               : destroyed ? "The ad was destroyed"
@@ -36,11 +36,13 @@ protected:
         }
         used = true;
         std::weak_ptr<LocalDirectAd> self = this->shared_from_this();
-        screen.ShowFullScreen({kind, creative, servedBy, std::move(onEarned), [self] {
+        screen.ShowFullScreen({kind, creative, servedBy, std::move(onEarned),
+                               [self] {
                                    if (const auto ad = self.lock()) {
                                        ad->onAdFullScreenContentClosed.Post();
                                    }
-                               }});
+                               },
+                               std::move(earlyCloseNote)});
     }
 
     HouseAdScreen& screen;
@@ -62,7 +64,8 @@ public:
 
 protected:
     void BeginShow(RewardCallback earned) override {
-        Present(HouseAdScreen::Kind::Rewarded, [earned] { earned(AdReward{"coins", 1}); });
+        const auto onEarned = [earned] { earned(AdReward{"coins", 1}); };
+        Present(HouseAdScreen::Kind::Rewarded, onEarned, earlyCloseNote);
     }
 };
 

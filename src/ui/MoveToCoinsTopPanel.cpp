@@ -44,6 +44,10 @@ void MoveToCoinsTopPanel::OpenRewardPanel(double amount) {
     panelReward->Object().Parent()->SetActive(true);
 }
 
+bool MoveToCoinsTopPanel::Offering() const {
+    return !collecting && panelReward->Object().Parent()->ActiveSelf();
+}
+
 void MoveToCoinsTopPanel::CallAnimationClose() {
     collecting = true;
     buttonClosePanelReward->SetInteractable(false);

@@ -30,6 +30,8 @@ public:
     ObjectTemplate coinTemplate;
 
     void OpenRewardPanel(double amount);
+    // True while an amount is shown and not collected yet: opening the panel again replaces it.
+    bool Offering() const;
     // The collect button's handler.
     void CallAnimationClose();
     // When the coin lands: the wallet is paid at once while its counter counts up to the new balance.

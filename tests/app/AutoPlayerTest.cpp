@@ -121,6 +121,22 @@ TEST_F(AutoPlayerTest, DesignsEachFloorWithTheBestPricedProductOnOfferAndTheBest
         << "the third floor needs a scroll: its buy button starts under the top bar";
 }
 
+TEST_F(AutoPlayerTest, CollectsARewardThatCameOverTheChooserAndThenDesignsTheFloor) {
+    StartWithBot();
+    ASSERT_TRUE(PlayUntil(60, [] { return GameManager::GM->openFloors >= 1; }));
+    ASSERT_TRUE(PlayUntil(5, [] { return !GameManager::GM->panelChooseItem->ActiveSelf(); }));
+    // The second floor is bought, and a video's reward comes while its chooser is open.
+    Lvl::LV->currentLvl = std::max(Lvl::LV->currentLvl, UpdateData::UD->openFloorEachAmountLvl);
+    Lvl::LV->UpdateFloorLocks();
+    Income::I->ChangeCoins(100000);
+    SaveManager::SM->emptyFloors.at(1)->Child(1)->GetComponent<Button>()->Click();
+    ASSERT_TRUE(GameManager::GM->panelChooseItem->ActiveSelf());
+    GameManager::GM->rewardPanel->OpenRewardPanel(500);
+    const double coins = GameManager::GM->coins;
+    EXPECT_TRUE(PlayUntil(20, [] { return GameManager::GM->openFloors >= 2; })) << "the bot was stuck";
+    EXPECT_GE(GameManager::GM->coins, coins + 500);
+}
+
 // The numbers of one field of the one-line JSON summary: a number, or the entries of a list.
 std::vector<double> Field(const std::string& json, const std::string& name) {
     const std::string key = "\"" + name + "\":";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "floor/FloorsManager.h"
+#include "floor/InicCostEmptyFloor.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
@@ -80,8 +81,9 @@ TEST_F(FloorUnlockTest, TheVideoRouteWithNoVideoReadyPaysNothingAndOpensNothing)
     EXPECT_TRUE(log.Contains("TamarindAds rewardvideo not ready"));
     EXPECT_EQ(GameManager::GM->coins, 30000);
     EXPECT_FALSE(ChooserOpen());
-    // Once a video is watched to the end the reduced price is paid.
-    FloorsManager::In->OnVideoWatched();
+    EXPECT_EQ(FloorsManager::In->pendingFloor, nullptr) << "no video waits for this floor";
+    // Once a video for it is watched to the end the reduced price is paid.
+    FloorsManager::In->OnVideoWatched(*Cover(1).GetComponent<InicCostEmptyFloor>());
     EXPECT_EQ(GameManager::GM->coins, 7500);
     EXPECT_TRUE(ChooserOpen());
 }

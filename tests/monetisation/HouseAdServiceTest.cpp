@@ -280,4 +280,68 @@ TEST_F(HouseAdServiceTest, TheMediationKeyNeverReachesTheLog) {
     EXPECT_FALSE(captured.ContainsFragment("TopSecretMediationKey"));
 }
 
+TEST_F(HouseAdServiceTest, TheEarlyCloseQuestionSaysWhatClosingThenPays) {
+    const struct {
+        const char* name;
+        bool direct;   // else mediation serves
+        bool booster;  // else the welcome back's doubled amount
+        const char* says;
+        double paid;
+    } cases[] = {
+        {"the direct network's doubling video", true, false,
+         "Watch it to the end to get your reward. Closed now, you get the plain amount.", 18000},
+        {"the direct network's booster video", true, true,
+         "Watch it to the end to get your reward. Closed now, it gives nothing.", 0},
+        {"mediation's doubling video", false, false,
+         "Watch it to the end to get your reward. Closed now, it gives nothing.", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(ConsentFile());
+        (c.direct ? settings.mediationRewarded : settings.directRewarded).fillRate = 0;
+        (c.direct ? settings.directRewarded : settings.mediationRewarded).fillRate = 1;
+        StartReturningPlayer();
+        AgreeAndWaitForAds();
+        double before = 0;
+        if (c.booster) {
+            TapIn("PanelOfflineEarnings", "FreeButton");
+            TapIn("PanelReward", "CollectButton");
+            RunSeconds(2.5);
+            before = GameManager::GM->coins;
+            Tap("BoosterProfitValue");
+        } else {
+            TapIn("PanelOfflineEarnings", "VideoButton");
+        }
+        RunSeconds(3);
+        ASSERT_TRUE(Shown("AdFullScreen"));
+        TapIn("AdFullScreen", "Close");
+        ASSERT_TRUE(Shown("AdLeaveWarning"));
+        EXPECT_EQ(TextOf("AdLeaveWarning", "Text"), c.says);
+        Tap("AdCloseAnyway");
+        RunSeconds(1);
+        const double offered = Shown("PanelReward") ? GameManager::GM->rewardPanel->rewardCoins : 0;
+        EXPECT_EQ(offered, c.paid) << "the question told the truth";
+        EXPECT_EQ(GameManager::GM->coins, before);
+    }
+}
+
+TEST_F(HouseAdServiceTest, NothingUnderAFullScreenAdTakesATapFromTheMomentItIsAskedFor) {
+    settings.directRewarded.fillRate = 0;
+    StartReturningPlayer();
+    AgreeAndWaitForAds();
+    TapIn("PanelOfflineEarnings", "VideoButton");
+    ASSERT_FALSE(Shown("PanelOfflineEarnings")) << "the panel went as the video was asked for";
+    // In the same frame, before the ad has drawn: a press on the building finds the ad.
+    const Vec3 upgrade = Find("FLOOR0").WorldPosition();
+    const SceneObject* hit = pointer->HitTest({upgrade.x, upgrade.y});
+    ASSERT_NE(hit, nullptr);
+    const SceneObject* cover = hit;
+    while (cover && cover->Name() != "AdFullScreen") {
+        cover = cover->Parent();
+    }
+    EXPECT_NE(cover, nullptr) << hit->Name() << " took the press";
+    pointer->TapObject(Find("FLOOR0"));
+    EXPECT_FALSE(Shown("PanelUpdateFloor"));
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "boosters/Timer.h"
 #include "floor/FloorsManager.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
@@ -14,6 +16,7 @@
 #include "platform/Text.h"
 #include "ui/Effects.h"
 #include "ui/MoveToCoinsTopPanel.h"
+#include "ui/UIGetBonusCoins.h"
 
 namespace {
 
@@ -70,6 +73,28 @@ protected:
             RunSeconds(2.5);
         }
     }
+
+    // The second floor's gate open and this much in the wallet; the first floor makes nothing meanwhile.
+    void ReadySecondFloor(double coins) {
+        Machine(0).SetEnabled(false);
+        Lvl::LV->currentLvl = UpdateData::UD->openFloorEachAmountLvl;
+        Lvl::LV->UpdateFloorLocks();
+        Income::I->ChangeCoins(coins - GameManager::GM->coins);
+        RunFrames(1);
+    }
+    SceneObject& SecondFloorCover() { return *SaveManager::SM->emptyFloors[1]; }
+    bool ChooserOpen() { return GameManager::GM->panelChooseItem->ActiveSelf(); }
+    Boosters::Timer& Booster(std::string_view name) { return *Find(name).GetComponent<Boosters::Timer>(); }
+    bool Active(std::string_view booster) { return Booster(booster).state == Boosters::Timer::State::Activated; }
+    // The player reaches the next level and the level-up panel opens with its bonus.
+    void LevelUp() {
+        Lvl::LV->IncreaseExpLvl(Lvl::LV->expUpLvl.at(static_cast<std::size_t>(Lvl::LV->currentLvl - 1)));
+        ASSERT_TRUE(RunUntil([] { return Lvl::LV->lvlUp->Interactable(); }, 5));
+        Tap("LevelUp");
+        ASSERT_TRUE(Find("PanelBonusLvlUp").ActiveSelf());
+    }
+    // The bonus of the level just reached.
+    static double LevelUpBonus() { return Lvl::LV->bonusCoins.at(static_cast<std::size_t>(Lvl::LV->currentLvl - 2)); }
 };
 
 TEST_F(RewardedVideoTest,
@@ -118,6 +143,32 @@ TEST_F(RewardedVideoTest,
         EXPECT_EQ(audio.CountOf("OnVideoWatched"), c.coinEffect ? 1 : 0);
         CollectIfOffered();
         EXPECT_EQ(GameManager::GM->coins, c.paid);
+    }
+}
+
+TEST_F(RewardedVideoTest, TheLevelUpPanelsVideoPaysTheDoubledBonusToTheEndAndOnlyTheDirectNetworkPaysThePlainOneEarly) {
+    const struct {
+        const char* name;
+        Network network;
+        Script script;
+        double paidInBonuses;
+    } cases[] = {
+        {"direct, watched to the end", Network::Direct, Script::WatchedThenClosed, 2},
+        {"direct, closed early", Network::Direct, Script::ClosedEarly, 1},
+        {"mediation, watched to the end", Network::Mediation, Script::WatchedThenClosed, 2},
+        {"mediation, closed early", Network::Mediation, Script::ClosedEarly, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartGameWithAdsRunning();
+        LevelUp();
+        ReadyVideoOn(c.network);
+        TapIn("PanelBonusLvlUp", "VideoButton");
+        ASSERT_TRUE(VideoShown(c.network));
+        Play(c.script, c.network);
+        RunSeconds(0.5);
+        // What the video pays is offered on the reward panel, which pays it when collected.
+        EXPECT_EQ(RewardPanel().ActiveSelf() ? RewardShown() : 0, c.paidInBonuses * LevelUpBonus());
     }
 }
 
@@ -170,7 +221,7 @@ TEST_F(RewardedVideoTest, WithNoVideoReadyTheRequestIsLoggedNothingIsCountedAndT
     LogCapture captured;
     TapIn("PanelOfflineEarnings", "VideoButton");
     EXPECT_TRUE(captured.Contains("TamarindAds rewardvideo not ready"));
-    EXPECT_EQ(Ads().currentVideoType, VideoType::OfflineEarnings) << "the purpose is stored all the same";
+    EXPECT_EQ(Ads().currentVideoType, VideoType::UnlockFloor) << "a request that shows nothing changes nothing";
     EXPECT_EQ(AdsManager::_totalAdsCount, 0);
     EXPECT_EQ(preferences.FlushCount(), flushes);
     EXPECT_TRUE(OfflinePanel().ActiveSelf());
@@ -211,6 +262,138 @@ TEST_F(RewardedVideoTest, AFloorBoughtByVideoPaysHalfItsPriceOnlyOnceTheRewardCa
     }
 }
 
+// The sequence of a watched 39-hour run that left the wallet negative: a booster's video watched on the
+// direct network and closed, and, while its reward was on its way, the floor's video button pressed.
+TEST_F(RewardedVideoTest, AFloorIsPaidOnceWhileAnotherVideosRewardIsStillOnItsWay) {
+    StartGameWithAdsRunning();
+    ReadySecondFloor(30000);
+    ReadyVideoOn(Network::Direct);
+    ReadyVideoOn(Network::Mediation);
+    Tap("BoosterProfitValue");
+    ASSERT_TRUE(VideoShown(Network::Direct));
+    direct->LastRewarded().EarnReward();
+    direct->LastRewarded().Close();
+    RunFrames(1);  // the reward reached the game and waits its 0.25 s
+    pointer->TapObject(*SecondFloorCover().FindChild("VideoButton"));
+    ASSERT_TRUE(VideoShown(Network::Mediation));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Active("BoosterProfitValue")) << "the booster's reward went to the booster";
+    EXPECT_EQ(GameManager::GM->coins, 30000) << "the floor waits for its own video";
+    mediation->GrantReward();
+    mediation->CloseRewarded();
+    RunSeconds(0.5);
+    EXPECT_EQ(GameManager::GM->coins, 7500);
+    EXPECT_TRUE(ChooserOpen());
+    EXPECT_EQ(FloorsManager::In->pendingFloor, nullptr) << "paid once, the floor is no longer waiting";
+}
+
+TEST_F(RewardedVideoTest, AFloorsVideoRewardPaysItOnlyWhenTheFloorIsStillToBuyAndTheCoinsCoverItsPrice) {
+    const struct {
+        const char* name;
+        double coins;
+        std::function<void()> meanwhile;  // between the reward and its payment
+        double left;
+        bool bought;         // the chooser is open for the floor
+        const char* logged;  // an error line that says why nothing was paid; nullptr: none
+    } cases[] = {
+        {"paid", 30000, [] {}, 7500, true, nullptr},
+        {"the coins fell below the price", 30000, [] { Income::I->ChangeCoins(-20000); }, 10000, false,
+         "Floor 2 is not bought: its video price 22K is more than the 10K coins held"},
+        {"bought with coins meanwhile", 100000,
+         [this] { SecondFloorCover().FindChild("BuyButton")->GetComponent<Button>()->Click(); }, 55000, true,
+         "Floor 2 is bought already: it is not paid again"},
+        {"a second reward for the same video", 30000, [this] { mediation->GrantReward(); }, 7500, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartGameWithAdsRunning();
+        ReadySecondFloor(c.coins);
+        ReadyVideoOn(Network::Mediation);
+        pointer->TapObject(*SecondFloorCover().FindChild("VideoButton"));
+        ASSERT_TRUE(VideoShown(Network::Mediation));
+        LogCapture captured;
+        mediation->GrantReward();
+        RunFrames(1);
+        c.meanwhile();
+        mediation->CloseRewarded();
+        RunSeconds(0.5);
+        EXPECT_EQ(GameManager::GM->coins, c.left);
+        EXPECT_EQ(captured.Count(LogLevel::Error), c.logged ? 1 : 0);
+        if (c.logged) {
+            EXPECT_TRUE(captured.Contains(c.logged));
+        }
+        EXPECT_EQ(ChooserOpen(), c.bought);
+        EXPECT_EQ(FloorsManager::In->pendingFloor, nullptr);
+    }
+}
+
+TEST_F(RewardedVideoTest, ARewardPaysWhatItsOwnVideoWasForWhateverThePlayerPressedSince) {
+    const struct {
+        const char* name;
+        bool levelUpFirst;  // else a booster's video comes first
+        Network first;      // the next press finds a video on the other network, if any
+        bool secondShown;   // else none is ready then
+    } cases[] = {
+        {"a booster, then another booster's video", false, Network::Direct, true},
+        {"a booster, then another booster with no video", false, Network::Direct, false},
+        // The direct network's close offers the plain amount at once, over the booster bar: the mediation
+        // video leaves the bar in reach while its reward is on its way.
+        {"the level-up's bonus, then a booster's video", true, Network::Mediation, true},
+        {"the level-up's bonus, then a booster with no video", true, Network::Mediation, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartGameWithAdsRunning();
+        if (c.levelUpFirst) {
+            LevelUp();
+        }
+        const Network second = c.first == Network::Direct ? Network::Mediation : Network::Direct;
+        ReadyVideoOn(c.first);
+        if (c.levelUpFirst) {
+            TapIn("PanelBonusLvlUp", "VideoButton");
+        } else {
+            Tap("BoosterProductionSpeed");
+        }
+        ASSERT_TRUE(VideoShown(c.first));
+        EarnReward(c.first);
+        CloseVideo(c.first);
+        RunFrames(1);  // the reward waits its 0.25 s
+        if (c.secondShown) {
+            ReadyVideoOn(second);
+        }
+        Tap("BoosterTruckSpeed");
+        ASSERT_EQ(VideoShown(second), c.secondShown);
+        RunSeconds(0.5);
+        EXPECT_FALSE(Active("BoosterTruckSpeed")) << "the truck booster waits for its own video";
+        if (c.levelUpFirst) {
+            EXPECT_EQ(RewardShown(), 2 * LevelUpBonus()) << "the level-up's doubled bonus is offered";
+            CollectIfOffered();
+        } else {
+            EXPECT_TRUE(Active("BoosterProductionSpeed"));
+        }
+        if (c.secondShown) {
+            EarnReward(second);
+            CloseVideo(second);
+            RunSeconds(0.5);
+            EXPECT_TRUE(Active("BoosterTruckSpeed"));
+        }
+    }
+}
+
+TEST_F(RewardedVideoTest, ARewardAfterTheDirectVideosEarlyCloseBringsThePlainAmountUpToTheDoubledOneInAll) {
+    StartReturningPlayerWithAdsRunning();
+    ReadyVideoOn(Network::Direct);
+    TapIn("PanelOfflineEarnings", "VideoButton");
+    direct->LastRewarded().Close();
+    RunFrames(1);
+    CollectIfOffered();
+    ASSERT_EQ(GameManager::GM->coins, 18000) << "the early close paid the plain amount";
+    direct->LastRewarded().EarnReward();  // the network's reward comes late
+    RunSeconds(0.5);
+    CollectIfOffered();
+    EXPECT_EQ(GameManager::GM->coins, 36000);
+}
+
 TEST_F(RewardedVideoTest, AVideoPurposeIsNamedInAnyLetterCaseAndAnUnknownNameShowsNothing) {
     StartGameWithAdsRunning();
     ReadyVideoOn(Network::Mediation);
@@ -232,7 +415,7 @@ TEST_F(RewardedVideoTest, ARewardLeftOverFromAnEarlierVideoDoesNotSwallowTheNext
     mediation->GrantReward();
     mediation->CloseRewarded();
     RunSeconds(0.5);
-    ASSERT_TRUE(Ads().lookedVideo);
+    ASSERT_EQ(Ads().statistics.rewardedWatched, 1) << "its reward was paid";
     // ... and the next doubling video on the direct network, closed early, still pays the free amount.
     ReadyVideoOn(Network::Direct);
     TapIn("PanelOfflineEarnings", "VideoButton");
