@@ -406,6 +406,12 @@ void SaveManager::RestoreSavedGame() {
     }
 
     gm.coins = ReadAmount(field(0), "the coin total", true);
+    // The wallet has no floor, so a negative total loads as it is; it still deserves a word, since no
+    // purchase the game offers leaves coins below 0.
+    if (gm.coins < 0) {
+        Log::Warning("Saved game: the coin total " + StoredNumberText(gm.coins) +
+                     " is below 0; it loads as it is, and nothing can be bought until trucks bring it above 0");
+    }
     gm.offlineEarningsOneSecond = ReadAmount(store.GetString("OfflineEarningsOneSecond"), "the rate", false);
     Income::I->OutputProcessing();
     RestoreStore(std::string(field(1)), std::string(field(2)));

@@ -73,6 +73,16 @@ TEST_F(LoadTest, RebuildsTheBuildingFromTheSavedGame) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(LoadTest, ANegativeCoinTotalLoadsAsItIsAndIsLogged) {
+    WriteSavedGame(Record("-1500=0=0=1"), "3,", "1,", "4,");
+    StartGame();
+    RunFrames(1);
+
+    EXPECT_EQ(GameManager::GM->coins, -1500);
+    EXPECT_TRUE(log.ContainsFragment("the coin total -1500 is below 0; it loads as it is"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
 TEST_F(LoadTest, AGameSavedBeforeWorkersAndWallsWereChosenGetsTheFirstOfEach) {
     WriteSavedGame(Record("0=0=0=2"), "5,9,");
     StartGame();
