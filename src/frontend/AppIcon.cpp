@@ -68,7 +68,7 @@ void AppIcon::Draw(Painter& p, bool maskable) {
     p.Restore();
 }
 
-bool AppIcon::WritePng(const std::filesystem::path& file, int size, bool maskable, std::string& error) {
+SDL_Surface* AppIcon::Picture(int size, bool maskable) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cairo = cairo_create(surface);
     Painter painter(cairo, size, size);
@@ -76,7 +76,7 @@ bool AppIcon::WritePng(const std::filesystem::path& file, int size, bool maskabl
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
 
-    // Cairo keeps its colours multiplied by their cover; a PNG keeps them undivided.
+    // Cairo keeps its colours multiplied by their cover; a PNG or a window's icon keeps them undivided.
     const int stride = cairo_image_surface_get_stride(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     for (int y = 0; y < size; ++y) {
@@ -94,17 +94,23 @@ bool AppIcon::WritePng(const std::filesystem::path& file, int size, bool maskabl
             std::memcpy(at, &pixel, 4);
         }
     }
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(data, size, size, 32, stride, SDL_PIXELFORMAT_ARGB8888);
-    bool written = false;
+    SDL_Surface* borrowed = SDL_CreateRGBSurfaceWithFormatFrom(data, size, size, 32, stride, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* picture = borrowed ? SDL_DuplicateSurface(borrowed) : nullptr;
+    SDL_FreeSurface(borrowed);
+    cairo_surface_destroy(surface);
+    return picture;
+}
+
+bool AppIcon::WritePng(const std::filesystem::path& file, int size, bool maskable, std::string& error) {
+    SDL_Surface* picture = Picture(size, maskable);
     if (!picture) {
         error = SDL_GetError();
-    } else {
-        written = IMG_SavePNG(picture, file.string().c_str()) == 0;
-        if (!written) {
-            error = IMG_GetError();
-        }
-        SDL_FreeSurface(picture);
+        return false;
     }
-    cairo_surface_destroy(surface);
+    const bool written = IMG_SavePNG(picture, file.string().c_str()) == 0;
+    if (!written) {
+        error = IMG_GetError();
+    }
+    SDL_FreeSurface(picture);
     return written;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string_view>
 
+#include "frontend/AppIcon.h"
 #include "platform/Log.h"
 
 #if defined(CRATEWICK_X11)
@@ -108,6 +109,11 @@ GameWindow::Opened GameWindow::Open(const std::string& title, Vec2 screenShape) 
                                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (created) {
             SDL_SetWindowMinimumSize(created, width / 3, height / 3);
+            // The taskbar and the window switcher show the menu entry's icon.
+            if (SDL_Surface* icon = AppIcon::Picture(64, false)) {
+                SDL_SetWindowIcon(created, icon);
+                SDL_FreeSurface(icon);
+            }
         }
         return created;
     });
