@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
+#include "game/Economy.h"
 #include "game/UpdateData.h"
 #include "platform/Log.h"
 #include "platform/ManualClock.h"
@@ -14,8 +15,7 @@ namespace {
 void BM_BuildUpgradeTables(benchmark::State& state) {
     for (auto _ : state) {
         UpdateData::updates.Clear();
-        UpdateData::BuildTables(UpdateData::FloorCostTable(), UpdateData::FloorProfitTable(), GameLayout::floorCount,
-                                nullptr, {});
+        UpdateData::BuildTables(Economy(), GameLayout::floorCount, nullptr, {});
         benchmark::DoNotOptimize(UpdateData::updates.Size());
     }
     UpdateData::updates.Clear();

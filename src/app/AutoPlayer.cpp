@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/DisplayNumberParser.h"
+#include "game/Economy.h"
 #include "game/UpdateData.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr std::string_view upgradeKeyPrefix = "FLOOR";
 constexpr std::string_view levelPrefix = "LEVEL ";
-// A new floor's machine makes a box every 1.5 s at its first level.
-constexpr double firstProductionInterval = 1.5;
 // Purchases in a row within one decision: enough for a panel full of cheap levels, few enough to look again soon.
 constexpr int mostPurchasesPerDecision = 100;
 // Heights on the canvas, inside the building's view, where a tapped floor button is clear of the scroll arrows.
@@ -370,7 +369,8 @@ std::optional<AutoPlayer::Candidate> AutoPlayer::BestCandidate() const {
         } else if (view.floor->ActiveInHierarchy() && i > 0 && view.buyButton && view.levelLock &&
                    !view.levelLock->ActiveSelf()) {
             Candidate floor{static_cast<int>(i), true, tables.costsFloors.at(i - 1),
-                            tables.profitsFloors.at(i) / firstProductionInterval, Interactable(*view.buyButton)};
+                            tables.profitsFloors.at(i) / Economy::Current().floors.firstBoxInterval,
+                            Interactable(*view.buyButton)};
             // Half the price after a video, when the full price is more than the coins at hand.
             if (takeVideos && !floor.affordable && view.videoButton && Interactable(*view.videoButton) &&
                 scene.Time().time >= floorVideoAgainAt[i]) {

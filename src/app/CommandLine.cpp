@@ -11,6 +11,7 @@
 #include "app/SimulateCommand.h"
 #include "app/SweepCommand.h"
 #include "app/TablesCommand.h"
+#include "game/Economy.h"
 
 int RunCommandLine(int argc, char** argv) {
     CLI::App app{"Cratewick: a building of production floors, boxes, a lift and a truck."};
@@ -30,8 +31,13 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App* savesCommand = saves.Add(app);
 
     std::string table;
+    std::string tablesEconomy;
     auto* tables = app.add_subcommand("tables", "Print a table of the economy as CSV.");
     tables->add_option("table", table, "upgrades or levels")->required()->check(CLI::IsMember({"upgrades", "levels"}));
+    tables->add_option("--economy", tablesEconomy, "The tables of the economy of this JSON file");
+
+    auto* economy = app.add_subcommand(
+        "economy", "Print the economy's defaults as JSON, every number with its meaning: a file for --economy.");
 
     // Every argument of format is an amount, those that start with "-" too ("-.5", "-inf"): they come
     // through unparsed and in order rather than being taken for options.
@@ -53,7 +59,13 @@ int RunCommandLine(int argc, char** argv) {
         return saves.Run();
     }
     if (tables->parsed()) {
-        return RunTablesCommand(table, std::cout, std::cerr);
+        return RunTablesCommand(
+            table, tablesEconomy.empty() ? std::nullopt : std::optional<std::filesystem::path>(tablesEconomy),
+            std::cout, std::cerr);
+    }
+    if (economy->parsed()) {
+        std::cout << Economy().ToJsonText();
+        return 0;
     }
     if (format->parsed()) {
         return RunFormatCommand(format->remaining(), std::cout, std::cerr);

@@ -11,7 +11,11 @@ GameSession::GameSession(PreferenceStore& preferences, const Clock& clock, Audio
       scene(SceneServices{&preferences, &clock, &audio, options.seed, callbacks,
                           options.houseAds ? options.houseAds->Networks() : options.ads, options.settings,
                           headless.Complete(options.device)}) {
-    BuildGameScene(scene);
+    if (options.economy) {
+        BuildGameScene(scene, *options.economy);
+    } else {
+        BuildGameScene(scene);
+    }
     if (options.houseAds) {
         using namespace GameLayout;
         options.houseAds->ShowOn(scene, *scene.FindObject("Canvas"),

@@ -13,6 +13,8 @@
 #include "platform/Scene.h"
 #include "platform/SilentAudioBackend.h"
 
+struct Economy;
+
 // A running game: the scene built from the game's objects, with the services it runs on.
 // The headless runner and the tests make one; so does the window.
 class GameSession {
@@ -34,6 +36,8 @@ public:
         LocalAdService* houseAds = nullptr;
         // The device's services; a headless one stands in for each one not given.
         DeviceServices device = {};
+        // The pace the game plays by; the defaults when none is given.
+        const Economy* economy = nullptr;
     };
 
     // The session uses the store, the clock, the audio and the device services it is given; they must outlive it.

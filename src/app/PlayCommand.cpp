@@ -11,9 +11,10 @@
 
 #include "app/BackupKeeper.h"
 #include "app/DataFolder.h"
+#include "app/EconomyFile.h"
 #include "app/GameSession.h"
-#include "format/NiceCurrencyFormat.h"
 #include "app/LocalServices.h"
+#include "format/NiceCurrencyFormat.h"
 #include "frontend/DesktopSystemInfo.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SdlAudioBackend.h"
@@ -36,6 +37,10 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
     // system when freed, rather than raising the limit and staying in those threads' heaps for good.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    const std::optional<Economy> economy = EconomyFile::LoadOrDefaults(options.economyFile, "play", err);
+    if (!economy) {
+        return 2;
+    }
     // The window first: without a display nothing else is worth opening.
     GameWindow::Opened window = GameWindow::Open("Cratewick", {GameLayout::canvasWidth, GameLayout::canvasHeight});
     if (!window.window) {
@@ -81,6 +86,7 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
     gameOptions.device = services.With({&urlOpener, &clipboard, &screen, &system});
     gameOptions.settings = &settings;
     gameOptions.houseAds = &houseAds;
+    gameOptions.economy = &*economy;
     GameSession session(*preferences, clock, *audio, gameOptions);
     if (savedGame) {
         BackupKeeper::AddTo(session.GetScene(), *savedGame, folder);
@@ -100,6 +106,8 @@ CLI::App* PlayCommandLine::Add(CLI::App& app) {
     command->add_option("--frames", options.frames, "Stop after this many frames, as if the window were closed")
         ->check(CLI::NonNegativeNumber);
     command->add_option("--screenshot", screenshot, "Write a PNG of the last frame to this file");
+    command->add_option("--economy", economyFile,
+                        "Play by the economy of this JSON file (cratewick economy prints one)");
     return command;
 }
 
@@ -109,6 +117,9 @@ int PlayCommandLine::Run() {
     }
     if (!screenshot.empty()) {
         options.screenshot = screenshot;
+    }
+    if (!economyFile.empty()) {
+        options.economyFile = economyFile;
     }
     return RunPlayCommand(options, std::cerr);
 }

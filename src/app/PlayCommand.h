@@ -15,9 +15,11 @@ struct PlayOptions {
     std::optional<std::filesystem::path> dataDir;  // without it, the player's data folder
     std::int64_t frames = 0;                       // stop after this many frames; 0: play until closed
     std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> economyFile;  // the pace to play by; the defaults without it
 };
 
-// Returns 1 without a display (saying so in one line), 2 when the saved game cannot be opened.
+// Returns 1 without a display (saying so in one line), 2 when the saved game or the economy file cannot be
+// opened.
 int RunPlayCommand(const PlayOptions& options, std::ostream& err);
 
 // Adds the command and its options to the command line; when it is chosen, Run() does its work.
@@ -25,6 +27,7 @@ struct PlayCommandLine {
     PlayOptions options;
     std::string dataDir;
     std::string screenshot;
+    std::string economyFile;
 
     CLI::App* Add(CLI::App& app);
     int Run();

@@ -15,6 +15,7 @@
 #include "app/AutoPlayer.h"
 #include "app/BackupKeeper.h"
 #include "app/DataFolder.h"
+#include "app/EconomyFile.h"
 #include "app/GameSession.h"
 #include "app/LocalServices.h"
 #include "app/RunHistory.h"
@@ -244,6 +245,10 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
         err << "simulate: --pause-at must be a number of seconds from 0 to " << longestRunSeconds << "\n";
         return 2;
     }
+    const std::optional<Economy> economy = EconomyFile::LoadOrDefaults(options.economyFile, "simulate", err);
+    if (!economy) {
+        return 2;
+    }
     std::unique_ptr<DataFolderLock> folderLock;  // declared first, so that it goes last
     std::unique_ptr<PreferenceStore> preferences;
     const SqlitePreferenceStore* savedGame = nullptr;
@@ -310,6 +315,7 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
     gameOptions.device = services.With({});
     gameOptions.settings = &settings;
     gameOptions.houseAds = &houseAds;
+    gameOptions.economy = &*economy;
     GameSession session(*preferences, clock, audio, gameOptions);
     if (savedGame) {
         BackupKeeper::AddTo(session.GetScene(), *savedGame, *options.dataDir);
@@ -396,6 +402,8 @@ CLI::App* SimulateCommandLine::Add(CLI::App& app) {
         ->check(seconds);
     command->add_flag("--autoplay", options.autoplay, "Let the player bot play, pressing what a player presses");
     command->add_option("--plot", plotFile, "Write a chart of the run (coins, level, floors) to this SVG file");
+    command->add_option("--economy", economyFile,
+                        "Play by the economy of this JSON file (cratewick economy prints one)");
     command
         ->add_option("--ads", options.ads,
                      "What the player does with a rewarded video: watch (to the end), skip (close at once) or off "
@@ -417,6 +425,9 @@ int SimulateCommandLine::Run() {
     }
     if (!plotFile.empty()) {
         options.plotFile = plotFile;
+    }
+    if (!economyFile.empty()) {
+        options.economyFile = economyFile;
     }
     return RunSimulateCommand(options, std::cout, std::cerr);
 }

@@ -27,6 +27,8 @@ struct SimulateOptions {
     AdsMode ads = AdsMode::Off;
     // The run's chart, as SVG.
     std::optional<std::filesystem::path> plotFile;
+    // The economy the game plays by: the defaults without a file.
+    std::optional<std::filesystem::path> economyFile;
 };
 
 int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::ostream& err);
@@ -38,6 +40,7 @@ struct SimulateCommandLine {
     std::string csvFile;
     double pauseAt = -1;  // no pause unless given
     std::string plotFile;
+    std::string economyFile;
 
     CLI::App* Add(CLI::App& app);
     int Run();

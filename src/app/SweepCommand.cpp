@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "app/ChildProcess.h"
+#include "app/EconomyFile.h"
 #include "app/SweepReport.h"
 #include "app/SweepRun.h"
 #include "app/SweepSeries.h"
@@ -108,6 +109,24 @@ private:
     std::size_t total;
 };
 
+// What the tables call each economy: "defaults", or the file's name without its extension; the file's
+// whole path where two would share a name.
+std::vector<std::string> EconomyNames(const std::vector<std::optional<std::filesystem::path>>& files) {
+    std::vector<std::string> names;
+    for (const auto& file : files) {
+        names.push_back(file ? file->stem().string() : "defaults");
+    }
+    if (names.size() == 2 && names[0] == names[1]) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            names[k] = files[k] ? files[k]->string() : "defaults";
+        }
+        if (names[0] == names[1]) {
+            names[1] += " (against)";
+        }
+    }
+    return names;
+}
+
 bool WriteFile(const std::filesystem::path& file, const std::string& text, std::ostream& err) {
     std::ofstream out(file);
     out << text;
@@ -126,6 +145,16 @@ int RunSweepCommand(const SweepOptions& options, std::ostream& out, std::ostream
         err << "sweep: give at least one seed, one ad mode and one job\n";
         return 2;
     }
+    std::vector<std::optional<std::filesystem::path>> economyFiles{options.economyFile};
+    if (options.againstFile) {
+        economyFiles.push_back(options.againstFile);
+    }
+    for (const auto& file : economyFiles) {
+        if (file && !EconomyFile::Load(*file, "sweep", err)) {
+            return 2;
+        }
+    }
+    const std::vector<std::string> economies = EconomyNames(economyFiles);
     const std::filesystem::path runsFolder = options.outDir / "runs";
     std::error_code failed;
     std::filesystem::create_directories(runsFolder, failed);
@@ -133,7 +162,6 @@ int RunSweepCommand(const SweepOptions& options, std::ostream& out, std::ostream
         err << "sweep: cannot make " << runsFolder.string() << ": " << failed.message() << "\n";
         return 2;
     }
-    const std::vector<std::string> economies{"defaults"};
 
     // Kept in the order of the tables: economy, mode, seed. Started seed by seed, so that the runs ended
     // at any moment are spread over every mode.
@@ -171,8 +199,9 @@ int RunSweepCommand(const SweepOptions& options, std::ostream& out, std::ostream
         while (next < startOrder.size() && running.size() < static_cast<std::size_t>(options.jobs)) {
             SweepRun& run = runs[startOrder[next]];
             const RunFiles files(runsFolder, run);
+            const auto& economyFile = economyFiles[static_cast<std::size_t>(run.economy)];
             auto process = std::make_unique<ChildProcess>(
-                options.program, run.Arguments(options.seconds, std::nullopt, files.csv), files.out, files.err);
+                options.program, run.Arguments(options.seconds, economyFile, files.csv), files.out, files.err);
             if (!process->Started()) {
                 progress.Finish();
                 err << "sweep: " << process->Error() << "\n";
@@ -212,7 +241,11 @@ int RunSweepCommand(const SweepOptions& options, std::ostream& out, std::ostream
     SweepTables::WriteRuns(runs, economies, runsCsv);
     SweepTables::WriteProgress(series, progressCsv);
     SweepTables::WriteMilestones(series, milestonesCsv);
-    SweepReport::Write(series, runs, {options.seconds, economies, {}}, report);
+    std::vector<std::optional<std::string>> fileNames;
+    for (const auto& file : economyFiles) {
+        fileNames.push_back(file ? std::optional(file->string()) : std::nullopt);
+    }
+    SweepReport::Write(series, runs, {options.seconds, economies, fileNames}, report);
     if (!WriteFile(options.outDir / "runs.csv", runsCsv.str(), err) ||
         !WriteFile(options.outDir / "progress.csv", progressCsv.str(), err) ||
         !WriteFile(options.outDir / "milestones.csv", milestonesCsv.str(), err) ||
@@ -317,6 +350,9 @@ CLI::App* SweepCommandLine::Add(CLI::App& app, const char* argv0) {
                            : "must be a number of seconds from 0 to 1e9";
             },
             "SECONDS"));
+    command->add_option("--economy", economyFile, "Run by the economy of this JSON file (default: the game's own)");
+    command->add_option("--against", againstFile,
+                        "Run the same runs by the economy of this file too, and set the two side by side");
     command->add_option("--out", outDir, "The folder the tables and report.html go to")->required();
     command->add_option("--jobs", options.jobs, "Runs at a time; default the number of cores")
         ->check(CLI::Range(1, 4096));
@@ -327,6 +363,12 @@ int SweepCommandLine::Run() {
     options.seeds = *ParseSeeds(seeds);
     options.modes = *ParseModes(modes);
     options.outDir = outDir;
+    if (!economyFile.empty()) {
+        options.economyFile = economyFile;
+    }
+    if (!againstFile.empty()) {
+        options.againstFile = againstFile;
+    }
     options.showProgress = isatty(STDERR_FILENO) != 0;
     return RunSweepCommand(options, std::cout, std::cerr);
 }

@@ -13,11 +13,15 @@ class App;
 
 // `cratewick sweep`: the player bot over many seeds and ad modes at once, each run its own process
 // (`cratewick simulate --autoplay ...`, so that any of them can be run again alone), as many at a time as
-// there are jobs; then the runs' figures as CSV and a report to open in a browser.
+// there are jobs, by one economy or by two side by side; then the runs' figures as CSV and a report to
+// open in a browser.
 struct SweepOptions {
     std::vector<std::uint64_t> seeds{1};
     std::vector<std::string> modes{"off"};
     double seconds = 7200;  // of play, per run
+    // The economy of the runs (the defaults without a file), and a second one to run the same runs by.
+    std::optional<std::filesystem::path> economyFile;
+    std::optional<std::filesystem::path> againstFile;
     std::filesystem::path outDir;
     int jobs = 1;
     // The cratewick that plays each run.
@@ -36,6 +40,8 @@ struct SweepCommandLine {
     std::string seeds = "1-100";
     std::string modes = "off,watch";
     std::string outDir;
+    std::string economyFile;
+    std::string againstFile;
 
     CLI::App* Add(CLI::App& app, const char* argv0);
     int Run();

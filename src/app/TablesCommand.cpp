@@ -1,5 +1,6 @@
 #include "app/TablesCommand.h"
 
+#include "app/EconomyFile.h"
 #include "format/NumberText.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
@@ -7,10 +8,9 @@
 
 namespace {
 
-void PrintUpgrades(std::ostream& out) {
+void PrintUpgrades(const Economy& economy, std::ostream& out) {
     UpdateData::updates.Clear();
-    UpdateData::BuildTables(UpdateData::FloorCostTable(), UpdateData::FloorProfitTable(), GameLayout::floorCount,
-                            nullptr, {});
+    UpdateData::BuildTables(economy, GameLayout::floorCount, nullptr, {});
     out << "key,level,price,effect0,effect1\n";
     for (const auto& [key, record] : UpdateData::updates) {
         for (int k = 0; k < UpdateData::levelCount; ++k) {
@@ -26,9 +26,9 @@ void PrintUpgrades(std::ostream& out) {
     UpdateData::updates.Clear();
 }
 
-void PrintLevels(std::ostream& out) {
+void PrintLevels(const Economy& economy, std::ostream& out) {
     Lvl levels;
-    levels.BuildTables();
+    levels.BuildTables(economy);
     out << "level,experience,bonus\n";
     for (int level = 1; level <= levels.maxLvl; ++level) {
         out << level << ',' << RoundTripNumberText(levels.expUpLvl[static_cast<std::size_t>(level - 1)]) << ',';
@@ -40,15 +40,20 @@ void PrintLevels(std::ostream& out) {
 }
 }  // namespace
 
-int RunTablesCommand(const std::string& table, std::ostream& out, std::ostream& err) {
+int RunTablesCommand(const std::string& table, const std::optional<std::filesystem::path>& economyFile,
+                     std::ostream& out, std::ostream& err) {
+    if (table != "upgrades" && table != "levels") {
+        err << "tables: unknown table \"" << table << "\" (choose upgrades or levels)\n";
+        return 2;
+    }
+    const std::optional<Economy> economy = EconomyFile::LoadOrDefaults(economyFile, "tables", err);
+    if (!economy) {
+        return 2;
+    }
     if (table == "upgrades") {
-        PrintUpgrades(out);
-        return 0;
+        PrintUpgrades(*economy, out);
+    } else {
+        PrintLevels(*economy, out);
     }
-    if (table == "levels") {
-        PrintLevels(out);
-        return 0;
-    }
-    err << "tables: unknown table \"" << table << "\" (choose upgrades or levels)\n";
-    return 2;
+    return 0;
 }

@@ -1,5 +1,6 @@
 #include "boosters/BoosterProductionSpeed.h"
 
+#include "game/Economy.h"
 #include "monetisation/AnalyticsManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Scene.h"
@@ -17,7 +18,7 @@ void BoosterProductionSpeed::SetMusicPitch(float pitch) {
 void BoosterProductionSpeed::OnActivateEffect() {
     BoosterBase::OnActivateEffect();
     running = this;
-    GetScene().SetTimeScale(2);
+    GetScene().SetTimeScale(Economy::Current().boosters.production.multiplier);
     SetMusicPitch(1.25f);
     StartFireworks(fireworks);
     AnalyticsManager::SendEvent(AnalyticsEvent::VideoBoosterUsedProductionSpeed);

@@ -1,5 +1,6 @@
 #include "boosters/BoosterProfitValue.h"
 
+#include "game/Economy.h"
 #include "game/GameManager.h"
 #include "monetisation/AnalyticsManager.h"
 
@@ -9,7 +10,7 @@ void BoosterProfitValue::OnActivateEffect() {
     BoosterBase::OnActivateEffect();
     StartFireworks(fireworks);
     AnalyticsManager::SendEvent(AnalyticsEvent::VideoBoosterUsedProfitValue);
-    GameManager::GM->profitBoost = 3;
+    GameManager::GM->profitBoost = static_cast<float>(Economy::Current().boosters.profit.multiplier);
 }
 
 void BoosterProfitValue::OnEffectEnded() {

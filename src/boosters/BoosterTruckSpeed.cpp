@@ -1,5 +1,6 @@
 #include "boosters/BoosterTruckSpeed.h"
 
+#include "game/Economy.h"
 #include "game/GameManager.h"
 #include "monetisation/AnalyticsManager.h"
 #include "platform/Animator.h"
@@ -22,7 +23,7 @@ void BoosterTruckSpeed::OnActivateEffect() {
     BoosterBase::OnActivateEffect();
     StartFireworks(fireworks);
     AnalyticsManager::SendEvent(AnalyticsEvent::VideoBoosterUsedTruckDeliveryTime);
-    GameManager::GM->speedBoost = 2;
+    GameManager::GM->speedBoost = static_cast<float>(Economy::Current().boosters.truck.multiplier);
     ShowWheels(true);
 }
 

@@ -39,7 +39,7 @@ std::string Timer::FloatToTime(float seconds) {
 }
 
 void Timer::OnFirstActive() {
-    timerDuration = 0;
+    timerDuration = reloadDuration;
     booster = Object().GetComponent<BoosterBase>();
     ResetTimer();
 }
@@ -107,7 +107,7 @@ void Timer::OnFrame() {
 }
 
 void Timer::EndReload() {
-    timerDuration = 0;
+    timerDuration = reloadDuration;
     state = State::WaitingToActivate;
     timerText->text.clear();
     ready->SetActive(true);

@@ -23,8 +23,9 @@ public:
     enum class State : std::int32_t { Timer = 0, WaitingToActivate = 1, Activated = 2 };
 
     Text* timerText = nullptr;
-    float timerDuration = 300;  // overwritten with 0 at set-up and after each reload
+    float timerDuration = 300;  // overwritten with reloadDuration at set-up and after each reload
     float effectDuration = 60;
+    float reloadDuration = 0;      // every reload's length; the scene sets it and effectDuration from the economy
     Image* progressbar = nullptr;  // its parent is the bar's frame
     SceneObject* ready = nullptr;
     Image* buttonImage = nullptr;  // the button component sits on the same object

@@ -2,6 +2,7 @@
 
 #include "boosters/Timer.h"
 #include "boosters/UITimeBehaviorBoost.h"
+#include "game/Economy.h"
 #include "game/GameManager.h"
 #include "monetisation/AdsManager.h"
 #include "platform/Button.h"
@@ -35,7 +36,7 @@ void UISpeedBoostBank::OnFrame() {
     if (bankObject.ActiveSelf() && bank->IsSetUp() && UITimeBehaviorBoost::totalSecons == 0) {
         bankObject.SetActive(false);
         if (truckBooster && truckBooster->state == Boosters::Timer::State::Activated) {
-            GameManager::GM->speedBoost = 2;
+            GameManager::GM->speedBoost = static_cast<float>(Economy::Current().boosters.truck.multiplier);
         }
     }
     if (panel->ActiveInHierarchy()) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/Economy.h"
 #include "game/GameManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/Button.h"
@@ -48,7 +49,7 @@ void UITimeBehaviorBoost::OnFrame() {
     RefreshElapsed();
     const long long remaining = std::clamp<long long>(closedSeconds - ElapsedSeconds(), 0, maxSeconds);
     totalSecons = static_cast<int>(remaining);
-    GameManager::GM->speedBoost = remaining == 0 ? 1.0f : 2.0f;
+    GameManager::GM->speedBoost = remaining == 0 ? 1.0f : static_cast<float>(Economy::Current().turbo.multiplier);
     barTime->SetFillAmount(static_cast<float>(remaining) / static_cast<float>(maxSeconds));
     timeText->text = TimeText(totalSecons);
 }

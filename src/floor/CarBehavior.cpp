@@ -6,6 +6,7 @@
 #include "floor/CarArrivalTime.h"
 #include "floor/MoveLeg.h"
 #include "format/NumberSystem.h"
+#include "game/Economy.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
@@ -75,7 +76,7 @@ void CarBehavior::LoadAndPay() {
 
     SceneObject& popup = GetScene().Instantiate(gm.incomePopupTemplate, Object().Parent());
     popup.GetComponent<BoxMoveToCar>()->textIncome->text = "+" + NumberSystem::Output(loadValue);
-    popup.Child(1)->SetActive(gm.profitBoost == 3);
+    popup.Child(1)->SetActive(gm.profitBoost == static_cast<float>(Economy::Current().boosters.profit.multiplier));
 
     UIUpdateBehavior* panel = UIUpdateBehavior::UB;
     if (panel && panel->panelUpdate && panel->panelUpdate->ActiveInHierarchy()) {

@@ -1,6 +1,7 @@
 #include "floor/CarrierSpawner.h"
 
 #include "floor/CarrierFlight.h"
+#include "game/Economy.h"
 #include "game/GameManager.h"
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
@@ -8,7 +9,6 @@
 
 namespace {
 // A tap pays this many seconds of the earning rate.
-constexpr double rewardSeconds = 10;
 }  // namespace
 
 void CarrierSpawner::OnFirstActive() {
@@ -38,7 +38,7 @@ void CarrierSpawner::OnFrame() {
 
 void CarrierSpawner::PressedBox() {
     GameManager& gm = *GameManager::GM;
-    gm.rewardPanel->OpenRewardPanel(gm.offlineEarningsOneSecond * rewardSeconds);
+    gm.rewardPanel->OpenRewardPanel(gm.offlineEarningsOneSecond * Economy::Current().carriers.paySeconds);
     gm.statistics.carriersTapped += 1;
     Carrier().SetActive(false);
 }

@@ -5,6 +5,7 @@
 #include "floor/FloorsManager.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
+#include "game/Economy.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/UpdateData.h"
@@ -46,7 +47,7 @@ void InicCostEmptyFloor::ByFloor(Button& button) {
     bought = true;
     if (means == "Simple") {
         Income::I->ChangeCoins(-costFloor);
-        if (gm.openFloors > 2 && AdsManager::In) {
+        if (gm.openFloors >= Economy::Current().ads.floorPurchaseFromFloors && AdsManager::In) {
             AdsManager::In->ShowInterstitialAds();
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Economy.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/ObjectTemplate.h"
@@ -48,6 +49,8 @@ public:
     SoundManager* soundManager = nullptr;
     float speedBoost = 1;
     float profitBoost = 1;
+    // The pace the game plays by, given to the scene; published in Economy::EC as the scene is built.
+    Economy economy;
     SceneObject* rootFloors = nullptr;
     SceneObject* panelChooseItem = nullptr;
     const Sprite* carForInicUpdatePanel = nullptr;

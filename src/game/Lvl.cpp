@@ -25,14 +25,19 @@ void Lvl::OnCreate() {
     BuildTables();
 }
 
-void Lvl::BuildTables() {
+void Lvl::BuildTables(const Economy& economy) {
+    const Economy::Levels& pace = economy.levels;
+    nextBonusCoins = pace.firstBonus;
+    nextExpBase = pace.needBase;
     for (int i = 0; i < maxLvl; ++i) {
         bonusCoins.push_back(nextBonusCoins);
         expUpLvl.push_back(nextExpBase * i);
-        nextExpBase *= i <= 29 ? 1.5 : i <= 59 ? 1.75 : 2.05;
-        nextBonusCoins *= 1.4;
+        nextExpBase *= i < pace.needGrowthMiddleFrom ? pace.needGrowth
+                       : i < pace.needGrowthLateFrom ? pace.needGrowthMiddle
+                                                     : pace.needGrowthLate;
+        nextBonusCoins *= pace.bonusGrowth;
     }
-    expUpLvl[0] = 400;
+    expUpLvl[0] = pace.firstNeed;
 }
 
 AudioSource* Lvl::barFullSound() const { return Object().GetComponent<AudioSource>(); }
@@ -114,7 +119,7 @@ void Lvl::LvlUp() {
     if (Tutorial::T && !Tutorial::T->finished) {
         Tutorial::T->CheckFinishStep();
     }
-    if (level > 3 && AdsManager::In) {
+    if (level >= Economy::Current().ads.levelUpFromLevel && AdsManager::In) {
         AdsManager::In->ShowInterstitialAds();
     }
 }

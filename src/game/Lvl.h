@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Economy.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Task.h"
@@ -28,8 +29,8 @@ public:
     Button* lvlUp = nullptr;
     SceneObject* panelBonusLvlUp = nullptr;
     std::vector<double> bonusCoins;
-    double nextBonusCoins = 5000;
-    double nextExpBase = 600;
+    double nextBonusCoins = 0;  // running values while the tables are built, from the economy's first ones
+    double nextExpBase = 0;
     const Sprite* lvlUpSprite = nullptr;
 
     void IncreaseExpLvl(double amount);
@@ -39,8 +40,8 @@ public:
     // Hides the level locks of the empty floors that the current level opens.
     void UpdateFloorLocks();
     void LoadDataLvl(int level, double exp);
-    // Fills the experience and bonus tables from the running bases; creation does this.
-    void BuildTables();
+    // Fills the experience and bonus tables by the economy's levels; creation does this with the game's economy.
+    void BuildTables(const Economy& economy = Economy::Current());
 
 protected:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
+#include "game/Economy.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "persistence/SaveManager.h"
@@ -22,27 +23,9 @@ double UpdateData::Update::GetData(int row, int offset) const {
     return data.at(static_cast<std::size_t>(row))->at(static_cast<std::size_t>(currentUpdate + offset));
 }
 
-const std::vector<double>& UpdateData::FloorCostTable() {
-    static const std::vector<double> costs{
-        45000,          675000,          10125000,         151875000,        5315625000,
-        79734375000,    1196015625000,   615282812500000,  8.152828125e16,   9.2292421875e16,
-        4.84386328125e17, 7.265794921875e18, 1.08986923828125e20, 1.3078430859375e22, 1.96176462890625e23,
-        2.94264694335937e24, 4.41397041503906e25, 6.62095562255859e26, 6.62095562255859e29};
-    return costs;
-}
-
-const std::vector<double>& UpdateData::FloorProfitTable() {
-    static const std::vector<double> profits{
-        50,        800,          6000,          40000,           308000,           4900000,         80700000,
-        385000000, 4365000000,   204750000000,  1023750000000,   10261250000000,   1212873750000000,
-        1.091586375e16, 1.6373795625e18, 1.14616569375e19, 1.031549124375e20, 1.1347040368125e21,
-        1.02123363313125e22, 5.10616816565625e23};
-    return profits;
-}
-
 void UpdateData::SetupInicialization() {
     PrepareFloors();
-    BuildTables(costsFloors, profitsFloors, GameManager::GM->currentAmountFloors, GlowClock, floorUpgradeButtons);
+    BuildTables(Economy::Current(), GameManager::GM->currentAmountFloors, GlowClock, floorUpgradeButtons);
     SaveManager::SM->LoadSave();
 }
 
@@ -69,50 +52,57 @@ void UpdateData::PrepareFloors() {
             floorAdBuyButtons.push_back(nextCover.Child(2)->GetComponent<Button>());
         }
     }
-    costsFloors = FloorCostTable();
-    profitsFloors = FloorProfitTable();
+    costsFloors = Economy::Current().floors.prices;
+    profitsFloors = Economy::Current().floors.productPrices;
 }
 
-void UpdateData::BuildTables(const std::vector<double>& floorCosts, const std::vector<double>& floorProfits,
-                             int floorCount, Button* deliveryGlow, const std::vector<Button*>& floorGlows) {
+void UpdateData::BuildTables(const Economy& economy, int floorCount, Button* deliveryGlow,
+                             const std::vector<Button*>& floorGlows) {
     // The trucks: the price climbs by a step that triples every 50 levels. The step and the
     // arrival speed are computed in single precision, as the game always has.
+    const Economy::Delivery& trucks = economy.delivery;
     Update delivery;
     delivery.allCostUpdates.assign(levelCount, 0);
     auto speed = std::make_shared<std::vector<double>>(levelCount, 0);
-    delivery.allCostUpdates[0] = 300;
-    (*speed)[0] = 5;
-    double step = 300;
+    delivery.allCostUpdates[0] = trucks.firstPrice;
+    (*speed)[0] = trucks.firstCountdown;
+    double step = trucks.firstStep;
     for (int c = 1; c < levelCount; ++c) {
-        if (c % 50 == 0) {
-            float power = static_cast<float>(WholePower(3.0, static_cast<unsigned>(c / 50)));
-            power = power * 50.0f;
-            power = power * 6.0f;
+        if (c % trucks.stepEvery == 0) {
+            float power =
+                static_cast<float>(WholePower(trucks.stepGrowth, static_cast<unsigned>(c / trucks.stepEvery)));
+            for (const double factor : trucks.stepFactors) {
+                power = power * static_cast<float>(factor);
+            }
             step = power;
         }
         delivery.allCostUpdates[static_cast<std::size_t>(c)] = delivery.allCostUpdates[static_cast<std::size_t>(c - 1)] + step;
-        (*speed)[static_cast<std::size_t>(c)] = static_cast<float>(c) * -0.004f + 5.0f;
+        (*speed)[static_cast<std::size_t>(c)] = static_cast<float>(c) * -static_cast<float>(trucks.countdownStep) +
+                                                static_cast<float>(trucks.firstCountdown);
     }
     delivery.data = {speed};
     delivery.glow = deliveryGlow;
     delivery.updateDescription = {"ARRIVAL SPEED "};
     updates.Add("DELIVERY", std::move(delivery));
 
+    const Economy::Floors& floors = economy.floors;
     auto floorSpeed = std::make_shared<std::vector<double>>(levelCount, 0);
     for (int k = 0; k < levelCount; ++k) {
-        (*floorSpeed)[static_cast<std::size_t>(k)] = static_cast<float>(k) * -0.0005f + 1.5f;
+        (*floorSpeed)[static_cast<std::size_t>(k)] =
+            static_cast<float>(k) * -static_cast<float>(floors.boxIntervalStep) +
+            static_cast<float>(floors.firstBoxInterval);
     }
     // The powers depend on the level only: computed once, they serve every floor. The early factor
     // rises for the first 19 levels, the late one from there on.
-    constexpr unsigned earlyLevels = 19;
-    constexpr unsigned lateLevels = levelCount - 1 - earlyLevels;
-    const std::vector<double> earlyCostPowers = WholePowers(1.2, earlyLevels);
-    const std::vector<double> lateCostPowers = WholePowers(1.12, lateLevels);
-    const std::vector<double> earlyPricePowers = WholePowers(1.12, earlyLevels);
-    const std::vector<double> latePricePowers = WholePowers(1.08, lateLevels);
+    const auto earlyLevels = static_cast<unsigned>(floors.lateGrowthAfterLevel);
+    const unsigned lateLevels = levelCount - 1 - earlyLevels;
+    const std::vector<double> earlyCostPowers = WholePowers(floors.upgradePriceGrowth, earlyLevels);
+    const std::vector<double> lateCostPowers = WholePowers(floors.upgradePriceGrowthLate, lateLevels);
+    const std::vector<double> earlyPricePowers = WholePowers(floors.productPriceGrowth, earlyLevels);
+    const std::vector<double> latePricePowers = WholePowers(floors.productPriceGrowthLate, lateLevels);
     for (int i = 0; i < floorCount; ++i) {
-        const double baseCost = i == 0 ? 50.0 : floorCosts.at(static_cast<std::size_t>(i - 1));
-        const double baseProfit = floorProfits.at(static_cast<std::size_t>(i));
+        const double baseCost = i == 0 ? floors.firstUpgradePrice : floors.prices.at(static_cast<std::size_t>(i - 1));
+        const double baseProfit = floors.productPrices.at(static_cast<std::size_t>(i));
         Update floor;
         floor.allCostUpdates.resize(levelCount);
         auto price = std::make_shared<std::vector<double>>(levelCount);

@@ -10,6 +10,7 @@
 
 class Button;
 class SceneObject;
+struct Economy;
 
 // Every upgrade the player can buy, the price of every floor, and the catalogues of floor
 // designs. Built once at start-up; afterwards only the upgrade levels change.
@@ -57,11 +58,9 @@ public:
     // After a purchase: refreshes the price label of the upgraded floor (the trucks' sign has none).
     void UpdateUIDataGame(const SceneObject& upgraded);
 
-    // The tables alone, as start-up builds them for a new game: "DELIVERY", then "FLOOR" + i.
-    static void BuildTables(const std::vector<double>& floorCosts, const std::vector<double>& floorProfits,
-                            int floorCount, Button* deliveryGlow, const std::vector<Button*>& floorGlows);
-    static const std::vector<double>& FloorCostTable();
-    static const std::vector<double>& FloorProfitTable();
+    // The tables alone, as start-up builds them for a new game of the economy: "DELIVERY", then "FLOOR" + i.
+    static void BuildTables(const Economy& economy, int floorCount, Button* deliveryGlow,
+                            const std::vector<Button*>& floorGlows);
 
 private:
     static void ShowGlow(Button* glow, bool shown);

@@ -1,6 +1,7 @@
 #include "monetisation/AdsManager.h"
 
 #include "format/GeneralDateTimeText.h"
+#include "game/Economy.h"
 #include "monetisation/AnalyticsManager.h"
 #include "platform/DirectAds.h"
 #include "platform/Log.h"
@@ -14,7 +15,6 @@ constexpr const char* installTimeKey = "inst_time";
 // A player qualifies for the milestone events this long after installing.
 constexpr double qualifyingSecondsSinceInstall = 1200;
 // A direct interstitial is followed by no other direct one until this much game time has passed.
-constexpr float directInterstitialCoolDownSeconds = 45;
 }  // namespace
 
 AdsManager::AdsManager() = default;
@@ -161,7 +161,7 @@ void AdsManager::OnFixedStep() {
         return;
     }
     _FullScreenAdCoolTime += static_cast<float>(Time().deltaTime);
-    if (_FullScreenAdCoolTime > directInterstitialCoolDownSeconds) {
+    if (_FullScreenAdCoolTime > static_cast<float>(Economy::Current().ads.coolDownSeconds)) {
         _FullScreenAdCoolTime = 0;
         _FullScreenAdPlaying = false;
     }

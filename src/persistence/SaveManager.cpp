@@ -11,6 +11,7 @@
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
 #include "format/NumberText.h"
+#include "game/Economy.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
@@ -22,8 +23,8 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
-#include "ui/Tutorial.h"
 #include "ui/SoundManager.h"
+#include "ui/Tutorial.h"
 #include "ui/UIChooseProduct.h"
 #include "ui/UIGetBonusCoins.h"
 
@@ -303,15 +304,16 @@ void SaveManager::ShowOfflineEarningsPanel() {
 }
 
 bool SaveManager::OffersOfflineEarnings() const {
-    return timeDifference >= std::chrono::seconds(offlineEarningsMinimumSeconds) &&
+    return timeDifference >= std::chrono::seconds(Economy::Current().offline.minimumAwaySeconds) &&
            GameManager::GM->offlineEarningsOneSecond != 0;
 }
 
 void SaveManager::PrepareOfflineEarnings() {
     // The game has always counted the time away in single precision.
+    const Economy::Offline& pace = Economy::Current().offline;
     float seconds = static_cast<float>(std::chrono::duration<double>(timeDifference).count());
-    seconds = seconds < 1 ? 1 : std::min(seconds, offlineEarningsMaximumSeconds);
-    const double payout = GameManager::GM->offlineEarningsOneSecond * static_cast<double>(seconds) / 10;
+    seconds = seconds < 1 ? 1 : std::min(seconds, static_cast<float>(pace.capSeconds));
+    const double payout = GameManager::GM->offlineEarningsOneSecond * static_cast<double>(seconds) / pace.divisor;
     auto& offer = *GameManager::GM->panelOfflineEarnings->GetComponent<UIGetBonusCoins>();
     offer.freeCoins = payout;
     offer.adsCoins = payout * 2;
@@ -319,12 +321,12 @@ void SaveManager::PrepareOfflineEarnings() {
     offer.adsButton->text = NumberSystem::Output(offer.adsCoins);
     if (offer.awayTime) {
         const auto away = std::chrono::duration_cast<std::chrono::seconds>(timeDifference).count();
-        offer.awayTime->text = away >= offlineEarningsMinimumSeconds ? AwayText(away) : "";
+        offer.awayTime->text = away >= pace.minimumAwaySeconds ? AwayText(away) : "";
     }
 }
 
 std::string SaveManager::AwayText(std::int64_t seconds) {
-    if (seconds >= static_cast<std::int64_t>(offlineEarningsMaximumSeconds)) {
+    if (seconds >= 86400) {  // a day, whatever the economy caps the payout at
         return "Away 1 day or more";
     }
     const std::int64_t minutes = seconds / 60;

@@ -18,10 +18,6 @@ class SaveManager : public Component {
 public:
     static inline SaveManager* SM = nullptr;
 
-    // Coming back after less time than this offers nothing.
-    static constexpr std::int64_t offlineEarningsMinimumSeconds = 180;
-    // Time away beyond a day pays as a day.
-    static constexpr float offlineEarningsMaximumSeconds = 86400;
     // The store never holds more than a few hundred boxes between two trucks; a saved count above this
     // is damage, and restoring it box by box would exhaust memory.
     static constexpr double largestStoreCount = 10000;
@@ -53,7 +49,7 @@ public:
     // Fills the offline-earnings panel's amounts from the rate and timeDifference, and says how long the
     // player was away when that was long enough for an offer (else the figures are one second's).
     void PrepareOfflineEarnings();
-    // "Away 3 h 12 min", "Away 3 min", "Away 1 day or more" (as far as the payout counts).
+    // "Away 3 h 12 min", "Away 3 min", "Away 1 day or more".
     static std::string AwayText(std::int64_t seconds);
     // Whether the time away and the rate are enough for the return check to offer offline earnings.
     bool OffersOfflineEarnings() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 class Scene;
+struct Economy;
 
 // The building as the player sees it, in canvas units (480 wide, portrait). The canvas is scaled
 // 0.01 into world units, in which boxes and the truck move.
@@ -35,6 +36,8 @@ inline constexpr float mrecWidth = 300;
 inline constexpr float mrecHeight = 250;
 }  // namespace GameLayout
 
-// Builds every object of the game into an empty scene, with every reference and binding set.
-// The scene's static registries start empty, as at a fresh start of the application.
+// Builds every object of the game into an empty scene, with every reference and binding set, to play
+// by the economy given (the defaults without one). The scene's static registries start empty, as at a
+// fresh start of the application.
 void BuildGameScene(Scene& scene);
+void BuildGameScene(Scene& scene, const Economy& economy);

@@ -105,6 +105,11 @@ Boosters::Timer& SceneBuilder::BuildBooster(SceneObject& bar, int slot) {
     AddText(badge, look.badge, 14, cream).bold = true;
 
     auto& timer = button.AddComponent<Boosters::Timer>();
+    const Economy::Booster& pace = slot == 0   ? economy.boosters.production
+                                   : slot == 1 ? economy.boosters.profit
+                                               : economy.boosters.truck;
+    timer.effectDuration = static_cast<float>(pace.seconds);
+    timer.reloadDuration = static_cast<float>(pace.reloadSeconds);
     timer.buttonImage = press.targetGraphic;
     SceneObject& frame = Rect(button, "BarFrame", {0, stripY}, {80, 16});
     AddImage(frame, "BarBack");
@@ -149,6 +154,8 @@ void SceneBuilder::BuildSpeedBank(SceneObject& bar, SceneObject& parent, Booster
     Label(chip, "Caption", {18, 13}, {100, 18}, "TURBO BANK", 12, gold).bold = true;
     // The bank runs first, its keeper right after it; the keeper hides the bank while it is empty.
     auto& bank = Rect(chip, "Bank", {0, 0}, {0, 0}).AddComponent<UITimeBehaviorBoost>();
+    bank.secondsPerBoost = economy.turbo.secondsPerUse;
+    bank.maxSeconds = economy.turbo.ceilingSeconds;
     auto& keeper = chip.AddComponent<UISpeedBoostBank>();
     bank.timeText = &Label(chip, "Time", {18, -3}, {100, 22}, "0h:0m:0s", 15, cream);
     bank.timeText->bold = true;

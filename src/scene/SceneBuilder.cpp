@@ -31,6 +31,7 @@ using namespace GameLayout;
 namespace {
 
 void ResetRegistry() {
+    Economy::EC = nullptr;
     GameManager::GM = nullptr;
     UpdateData::UD = nullptr;
     UpdateData::updates.Clear();
@@ -82,6 +83,10 @@ void SceneBuilder::Build() {
     BuildTopBar(*canvas);
     BuildBoosterBar(*canvas);
     gm = &bootstrap->AddComponent<GameManager>();
+    // Published now rather than at the game manager's creation: the level component, created first,
+    // builds its tables by it.
+    gm->economy = economy;
+    Economy::EC = &gm->economy;
     BuildPanels(*canvas);
     auto& tables = bootstrap->AddComponent<UpdateData>();
     auto& saves = bootstrap->AddComponent<SaveManager>();
@@ -154,9 +159,8 @@ void SceneBuilder::BuildCatalogues(UpdateData& tables) {
     for (int w = 0; w < wallCount; ++w) {
         tables.walls.push_back(Picture("Wall" + std::to_string(w), canvasWidth, floorHeight));
     }
-    // A new floor every six levels: in play the gate of each floor opens a little before its price
-    // is saved up, so the opening lock is the first sign of the next floor.
-    tables.openFloorEachAmountLvl = 6;
+    tables.openFloorEachAmountLvl = economy.floors.levelsPerFloor;
+    tables.adsFloorDivider = economy.floors.videoPriceDivider;
 }
 
 void SceneBuilder::BuildClouds(SceneObject& parent) {
@@ -239,6 +243,10 @@ void SceneBuilder::BuildSound() {
 }
 
 void BuildGameScene(Scene& scene) {
+    BuildGameScene(scene, Economy());
+}
+
+void BuildGameScene(Scene& scene, const Economy& economy) {
     ResetRegistry();
-    SceneBuilder(scene).Build();
+    SceneBuilder(scene, economy).Build();
 }

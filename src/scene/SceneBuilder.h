@@ -37,7 +37,7 @@ class RateMe;
 
 class SceneBuilder {
 public:
-    explicit SceneBuilder(Scene& target) : scene(target) {}
+    SceneBuilder(Scene& target, const Economy& pace) : scene(target), economy(pace) {}
 
     void Build();
 
@@ -205,6 +205,7 @@ private:
     void BuildDiagnostics();
 
     Scene& scene;
+    const Economy& economy;
     SceneObject* canvas = nullptr;
     SceneObject* bootstrap = nullptr;
     GameManager* gm = nullptr;

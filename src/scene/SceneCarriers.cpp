@@ -28,6 +28,7 @@ void SceneBuilder::BuildCarriers(SceneObject& parent) {
 
     SceneObject& droneSpawner = Rect(layer, "DroneBox", {0, 0}, {0, 0});
     auto& drone = droneSpawner.AddComponent<DroneBox>();
+    drone.interval = static_cast<float>(economy.carriers.droneAfterSeconds);
     auto [droneObject, droneButton] = carrier(droneSpawner, "Drone", "Drone", {126, 105});
     droneObject.AddComponent<MoveDroneBox>();
     droneButton.onClick.push_back([&drone] { drone.PressedBox(); });
@@ -35,6 +36,7 @@ void SceneBuilder::BuildCarriers(SceneObject& parent) {
 
     SceneObject& wingsSpawner = Rect(layer, "BoxWings", {0, 0}, {0, 0});
     auto& wings = wingsSpawner.AddComponent<BoxWings>();
+    wings.interval = static_cast<float>(economy.carriers.wingedBoxEverySeconds);
     auto [wingsObject, wingsButton] = carrier(wingsSpawner, "WingedBox", "BoxWings", {146, 94});
     wingsObject.AddComponent<MoveBoxWings>();
     wingsButton.onClick.push_back([&wings] { wings.PressedBox(); });

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "format/NumberSystem.h"
+#include "game/Economy.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
@@ -216,8 +217,10 @@ void UIUpdateBehavior::Destroy() {
         tutorial->LaunchStep();
     }
     panelUpdate->SetActive(false);
-    if (selectedUpdate && selectedUpdate->currentUpdate > 10 && GameManager::GM->openFloors > 3 &&
-        GetScene().Rng().Range(0, 100) >= 90 && AdsManager::In) {
+    const Economy::Ads& ads = Economy::Current().ads;
+    if (selectedUpdate && selectedUpdate->currentUpdate >= ads.panelCloseFromUpgradeLevel &&
+        GameManager::GM->openFloors >= ads.panelCloseFromFloors &&
+        GetScene().Rng().Range(0, 100) >= 100 - ads.panelCloseChancePercent && AdsManager::In) {
         AdsManager::In->ShowInterstitialAds();
     }
 }

@@ -25,7 +25,7 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& wanted) {
 TEST(TablesCommandTest, UpgradesListEveryLevelOfEveryKeyInRoundTripForm) {
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunTablesCommand("upgrades", out, err), 0);
+    ASSERT_EQ(RunTablesCommand("upgrades", std::nullopt, out, err), 0);
     const auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 1 + 21 * 999u);
     EXPECT_EQ(lines[0], "key,level,price,effect0,effect1");
@@ -43,7 +43,7 @@ TEST(TablesCommandTest, UpgradesListEveryLevelOfEveryKeyInRoundTripForm) {
 TEST(TablesCommandTest, LevelsListTheNeedAndTheBonusOfEachLevel) {
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunTablesCommand("levels", out, err), 0);
+    ASSERT_EQ(RunTablesCommand("levels", std::nullopt, out, err), 0);
     const auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 1001u);
     EXPECT_EQ(lines[0], "level,experience,bonus");
@@ -56,7 +56,7 @@ TEST(TablesCommandTest, LevelsListTheNeedAndTheBonusOfEachLevel) {
 TEST(TablesCommandTest, AnUnknownTableIsAnError) {
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunTablesCommand("floors", out, err), 2);
+    EXPECT_EQ(RunTablesCommand("floors", std::nullopt, out, err), 2);
     EXPECT_TRUE(out.str().empty());
     EXPECT_NE(err.str().find("floors"), std::string::npos);
 }

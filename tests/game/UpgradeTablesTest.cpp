@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Economy.h"
 #include "game/UpdateData.h"
 #include "platform/WholePower.h"
 #include "scene/GameScene.h"
@@ -12,8 +13,7 @@ class UpgradeTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UpdateData::updates.Clear();
-        UpdateData::BuildTables(UpdateData::FloorCostTable(), UpdateData::FloorProfitTable(), GameLayout::floorCount,
-                                nullptr, {});
+        UpdateData::BuildTables(Economy(), GameLayout::floorCount, nullptr, {});
     }
     void TearDown() override { UpdateData::updates.Clear(); }
 
@@ -97,8 +97,8 @@ TEST_F(UpgradeTablesTest, HighLevelsHoldTheNearestPowers) {
 TEST_F(UpgradeTablesTest, EveryFloorLevelIsItsBaseTimesTheNearestPowers) {
     for (int i = 0; i < GameLayout::floorCount; ++i) {
         const std::string key = "FLOOR" + std::to_string(i);
-        const double baseCost = i == 0 ? 50.0 : UpdateData::FloorCostTable().at(static_cast<std::size_t>(i - 1));
-        const double baseProfit = UpdateData::FloorProfitTable().at(static_cast<std::size_t>(i));
+        const double baseCost = i == 0 ? 50.0 : Economy().floors.prices.at(static_cast<std::size_t>(i - 1));
+        const double baseProfit = Economy().floors.productPrices.at(static_cast<std::size_t>(i));
         for (int k = 0; k < UpdateData::levelCount; ++k) {
             const auto early = static_cast<unsigned>(std::min(k, 19));
             const auto late = static_cast<unsigned>(std::max(0, k - 19));

@@ -39,6 +39,7 @@ protected:
         options.houseAds = MakeHouseAds();
         options.device = device;
         options.settings = &settings;
+        options.economy = economy;
         session = std::make_unique<GameSession>(*store, clock, audio, options);
         pointer = std::make_unique<PointerInput>(session->GetScene());
     }
@@ -148,6 +149,8 @@ protected:
     // Services a test puts in place of the headless device's own, and the build's settings.
     DeviceServices device;
     GameSettings settings;
+    // The pace of the next game built; none: the defaults.
+    const Economy* economy = nullptr;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<PointerInput> pointer;
 };
