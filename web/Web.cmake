@@ -29,7 +29,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${CRATEWICK_NODE}")
 # library knows only the C locale), file locks (its flock takes any lock at once), programs of its own to start
 # (the sweep).
 set(CRATEWICK_HOST_ONLY_TESTS
-    "SqlitePreferenceStoreTest.AKilledProcessLeavesAWholeFlush:SystemClockTest.OffsetFollowsTheZoneAcrossDaylightSaving:LogTest.StderrShowsLevelTagsAndHidesLevelsBelowTheChosenOne:NumberText.DoesNotDependOnTheProcessLocale:UserCulture.TheDecimalSeparatorComesFromTheUsersLocale:SavesCommandTest.RestoreRefusesWhileTheGameRunsAndWhatItCannotPutBack:SweepCommandTest.*")
+    "SqlitePreferenceStoreTest.AKilledProcessLeavesAWholeFlush:SystemClockTest.OffsetFollowsTheZoneAcrossDaylightSaving:LogTest.StderrShowsLevelTagsAndHidesLevelsBelowTheChosenOne:NumberText.DoesNotDependOnTheProcessLocale:UserCulture.TheDecimalSeparatorComesFromTheUsersLocale:SavesCommandTest.RestoreRefusesWhileTheGameRunsAndWhatItCannotPutBack:SweepCommandTest.*:EconomyCommandTest.ASweepAgainstASecondEconomyRunsTheSameRunsByBoth")
 
 # The game throws and catches exceptions; the browser build's C++ library lacks a few standard
 # headers (web/compat fills them in).
