@@ -191,7 +191,7 @@ void BoosterTrays(Painter& p) {
     for (const double x : {60.0, 150.0, 240.0}) {
         p.RoundedRect(x - 42, 4, 84, 64, 14);
     }
-    p.RoundedRect(318, 6, 164, 60, 16);
+    p.RoundedRect(298, 6, 184, 60, 16);
     p.FillKeep(Color{0.02f, 0.0f, 0.12f, 0.28f});
     p.Stroke(Color{1, 1, 1, 0.08f}, 1.5);
 }

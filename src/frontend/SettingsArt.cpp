@@ -92,30 +92,49 @@ void Switch(Painter& p, bool on) {
     p.Stroke(white, 4.5);
 }
 
-void MusicIcon(Painter& p) {
+// A switched-off sound's mark: a red bar across its icon, ringed in the outline's colour.
+void Slash(Painter& p, double x0, double y0, double x1, double y1) {
+    p.MoveTo(x0, y0);
+    p.LineTo(x1, y1);
+    p.StrokeKeep(outline, 8);
+    p.Stroke(Hex(0xFF4B4B), 4.5);
+}
+
+// A pair of notes; greyed and struck through while the music is off.
+void MusicIcon(Painter& p, bool on) {
     p.FitEvenly(48, 48);
+    const Color paper = on ? white : Hex(0xB9B4C8);
     p.Polygon({{17, 10}, {40, 5}, {40, 12}, {17, 17}});
-    p.FillKeep(white);
+    p.FillKeep(paper);
     p.Stroke(outline, 2.4);
     p.Rect(15, 12, 4, 24);
     p.Rect(38, 8, 4, 24);
-    p.FillKeep(white);
+    p.FillKeep(paper);
     p.Stroke(outline, 2);
     p.Ellipse(12, 36, 7, 5.5);
     p.Ellipse(35, 32, 7, 5.5);
-    p.FillKeep(ArtPalette::gold);
+    p.FillKeep(on ? ArtPalette::gold : Grey(ArtPalette::gold));
     p.Stroke(outline, 2.4);
+    if (!on) {
+        Slash(p, 6, 6, 42, 42);
+    }
 }
 
-void SoundIcon(Painter& p) {
+// A loudspeaker with its waves; greyed, with a cross in place of the waves, while the sound is off.
+void SoundIcon(Painter& p, bool on) {
     p.FitEvenly(48, 48);
     p.Polygon({{6, 18}, {15, 18}, {26, 8}, {26, 40}, {15, 30}, {6, 30}});
-    p.FillKeep(ArtPalette::gold);
+    p.FillKeep(on ? ArtPalette::gold : Grey(ArtPalette::gold));
     p.Stroke(outline, 2.4);
-    for (const double r : {8.0, 15.0}) {
-        p.Arc(27, 24, r, -0.3 * pi, 0.3 * pi);
-        p.StrokeKeep(outline, 6);
-        p.Stroke(white, 3);
+    if (on) {
+        for (const double r : {8.0, 15.0}) {
+            p.Arc(27, 24, r, -0.3 * pi, 0.3 * pi);
+            p.StrokeKeep(outline, 6);
+            p.Stroke(white, 3);
+        }
+    } else {
+        Slash(p, 31, 16, 43, 32);
+        Slash(p, 31, 32, 43, 16);
     }
 }
 
@@ -201,8 +220,10 @@ bool SettingsArt::Draw(Painter& p, std::string_view name) {
     static constexpr ArtRecipe recipes[] = {
         {"SwitchOn", [](Painter& painter) { Switch(painter, true); }},
         {"SwitchOff", [](Painter& painter) { Switch(painter, false); }},
-        {"MusicIcon", MusicIcon},
-        {"SoundIcon", SoundIcon},
+        {"MusicIcon", [](Painter& painter) { MusicIcon(painter, true); }},
+        {"MusicIconOff", [](Painter& painter) { MusicIcon(painter, false); }},
+        {"SoundIcon", [](Painter& painter) { SoundIcon(painter, true); }},
+        {"SoundIconOff", [](Painter& painter) { SoundIcon(painter, false); }},
         {"MailIcon", MailIcon},
         {"QuitIcon", QuitIcon},
         {"ResetIcon", ResetIcon},

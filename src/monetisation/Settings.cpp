@@ -34,8 +34,8 @@ void Settings::OnFirstActive() {
     PreferenceStore& store = GetScene().Preferences();
     musicOn = store.GetInt("MusicOn") == 0;
     soundOn = store.GetInt("SoundOn") == 0;
-    ShowSwitch(musicImage, musicOn);
-    ShowSwitch(soundImage, soundOn);
+    ShowSwitch(musicImage, musicIcon, musicOn);
+    ShowSwitch(soundImage, soundIcon, soundOn);
     // A source that is on keeps the volume the scene gave it.
     if (!musicOn) {
         musicAS->SetVolume(0);
@@ -47,11 +47,11 @@ void Settings::OnFirstActive() {
 }
 
 void Settings::OnClick_Music() {
-    Toggle(musicOn, "MusicOn", musicImage, *musicAS, musicOnVolume);
+    Toggle(musicOn, "MusicOn", musicImage, musicIcon, *musicAS, musicOnVolume);
 }
 
 void Settings::OnClick_Sound() {
-    Toggle(soundOn, "SoundOn", soundImage, *soundsAS, soundOnVolume);
+    Toggle(soundOn, "SoundOn", soundImage, soundIcon, *soundsAS, soundOnVolume);
     MuteOwnEffectSources();
 }
 
@@ -61,17 +61,21 @@ void Settings::MuteOwnEffectSources() const {
     }
 }
 
-void Settings::Toggle(bool& on, const char* key, Image* icon, AudioSource& source, float onVolume) {
+void Settings::Toggle(bool& on, const char* key, Image* knob, const SwitchIcon& icon, AudioSource& source,
+                      float onVolume) {
     const bool wasOn = on;
     on = !on;
     // Stored as the old state: 1 when it was on and is now off.
     GetScene().Preferences().SetInt(key, wasOn ? 1 : 0);
-    ShowSwitch(icon, on);
+    ShowSwitch(knob, icon, on);
     source.SetVolume(on ? onVolume : 0);
 }
 
-void Settings::ShowSwitch(Image* icon, bool on) const {
-    icon->sprite = on ? btnOn : btnOff;
+void Settings::ShowSwitch(Image* knob, const SwitchIcon& icon, bool on) const {
+    knob->sprite = on ? btnOn : btnOff;
+    if (icon.image) {
+        icon.image->sprite = on ? icon.on : icon.off;
+    }
 }
 
 std::string Settings::FeedbackMailUrl() const {

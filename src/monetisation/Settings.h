@@ -24,6 +24,14 @@ public:
     Image* soundImage = nullptr;
     const Sprite* btnOn = nullptr;
     const Sprite* btnOff = nullptr;
+    // The picture beside a switch, crossed out while its sound is off.
+    struct SwitchIcon {
+        Image* image = nullptr;
+        const Sprite* on = nullptr;
+        const Sprite* off = nullptr;
+    };
+    SwitchIcon musicIcon;
+    SwitchIcon soundIcon;
     AudioSource* soundsAS = nullptr;
     AudioSource* musicAS = nullptr;
     // Effects that play through sources of their own (the buy button, the experience bar's chime): the
@@ -56,8 +64,8 @@ protected:
     void OnFrame() override;
 
 private:
-    void Toggle(bool& on, const char* key, Image* icon, AudioSource& source, float onVolume);
-    void ShowSwitch(Image* icon, bool on) const;
+    void Toggle(bool& on, const char* key, Image* knob, const SwitchIcon& icon, AudioSource& source, float onVolume);
+    void ShowSwitch(Image* knob, const SwitchIcon& icon, bool on) const;
     void MuteOwnEffectSources() const;
 
     UrlOpener::OutcomeQuery feedbackMail;  // until the system's opener has told what became of it

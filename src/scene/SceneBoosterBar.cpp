@@ -148,18 +148,19 @@ void SceneBuilder::BuildBoosterInfo(SceneObject& parent) {
 
 void SceneBuilder::BuildSpeedBank(SceneObject& bar, SceneObject& parent, Boosters::Timer& truckTimer) {
     // Low in the bar: the level-up hint's hand points at the button over it from the room left above.
-    SceneObject& chip = Rect(bar, "SpeedBank", {160, -6}, {144, 56});
+    // Wide enough for its longest time, "23h:59m:59s", with room to either side.
+    SceneObject& chip = Rect(bar, "SpeedBank", {150, -6}, {164, 56});
     Button& open = AddButton(chip, "SpeedBankChip");
-    AddImage(Rect(chip, "Icon", {-48, 0}, {36, 36}), "SpeedBankIcon");
-    Label(chip, "Caption", {18, 13}, {100, 18}, "TURBO BANK", 12, gold).bold = true;
+    AddImage(Rect(chip, "Icon", {-56, 0}, {36, 36}), "SpeedBankIcon");
+    Label(chip, "Caption", {18, 13}, {112, 18}, "TURBO BANK", 12, gold).bold = true;
     // The bank runs first, its keeper right after it; the keeper hides the bank while it is empty.
     auto& bank = Rect(chip, "Bank", {0, 0}, {0, 0}).AddComponent<UITimeBehaviorBoost>();
     bank.secondsPerBoost = economy.turbo.secondsPerUse;
     bank.maxSeconds = economy.turbo.ceilingSeconds;
     auto& keeper = chip.AddComponent<UISpeedBoostBank>();
-    bank.timeText = &Label(chip, "Time", {18, -3}, {100, 22}, "0h:0m:0s", 15, cream);
+    bank.timeText = &Label(chip, "Time", {18, -3}, {112, 22}, "0h:0m:0s", 14, cream);
     bank.timeText->bold = true;
-    SceneObject& chipBar = Rect(chip, "BankBar", {18, -16}, {96, 7});
+    SceneObject& chipBar = Rect(chip, "BankBar", {18, -16}, {108, 7});
     AddImage(chipBar, "BarBack");
     bank.barTime = &AddImage(Rect(chipBar, "Fill", {0, 0}, chipBar.size), "ExpFill");
     bank.barTime->fillMethod = ImageFill::Horizontal;

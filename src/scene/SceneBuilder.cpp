@@ -193,9 +193,10 @@ void SceneBuilder::BuildTemplates() {
     const Sprite* coin = Picture("Coin");
     const Sprite* badge = Picture("ProfitBadge", 60, 30);
     // It rises from the truck over the bay's people, its gold ringed in dark so that it reads on the
-    // window, the wall and the sky alike.
+    // window, the wall and the sky alike. It ends its rise, x3 badge and all, inside the bay: the
+    // floor above is drawn over anything reaching further.
     gm->incomePopupTemplate = ObjectTemplate("IncomePopup", [coin, badge](SceneObject& popup) {
-        popup.localPosition = {10, 60, 0};
+        popup.localPosition = {10, 42, 0};
         popup.size = {200, 40};
         auto& rise = popup.AddComponent<BoxMoveToCar>();
         rise.boxSpeedMove = 140;

@@ -110,9 +110,10 @@ private:
         Label(object, "Caption", {0, 2}, {size.x - 12, size.y - 16}, std::move(caption), fontSize, cream);
         return button;
     }
-    // A glow behind an upgrade button: lit while the upgrade is affordable.
+    // A glow behind an upgrade button: lit while the upgrade is affordable. It reaches less far above
+    // and below than to the sides: a floor's button sits just under the floor above, which would cut it.
     void AddGlow(SceneObject& button) {
-        SceneObject& glow = Rect(button, "Glow", {0, 0}, {button.size.x + 24, button.size.y + 24});
+        SceneObject& glow = Rect(button, "Glow", {0, 0}, {button.size.x + 24, button.size.y + 12});
         AddImage(glow, "Glow").SetEnabled(false);
         auto& pulse = glow.AddComponent<Animator>();
         pulse.Play("Glow");

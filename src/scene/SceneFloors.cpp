@@ -47,7 +47,8 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     auto& worker = workerPicture.AddComponent<RawImage>();
 
     Text& price = Label(floor, "Price", {-10, 86}, {150, 30}, "0", 22, cream, TextAlignment::Left);
-    Text& number = Label(price.Object(), "FloorNumber", {-150, 0}, {30, 30}, std::to_string(index + 1), 20, ink);
+    // Room in its round badge for two digits.
+    Text& number = Label(price.Object(), "FloorNumber", {-152, 0}, {34, 34}, std::to_string(index + 1), 18, ink);
     AddImage(number.Object(), "FloorBadge");
     auto& productInfo = AddImage(Rect(floor, "ProductInfo", {-123, 86}, {32, 32}), "0");
 
@@ -57,10 +58,11 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
 
     // Named by its upgrade key from the start: its button can be pressed in the frame the floor opens,
     // before the machine's first step.
-    SceneObject& machineButton = Rect(floor, "FLOOR" + std::to_string(index), {140, 86}, {72, 36});
+    // Wide enough for "LEVEL 999" on one line.
+    SceneObject& machineButton = Rect(floor, "FLOOR" + std::to_string(index), {138, 86}, {88, 36});
     AddButton(machineButton, "UpgradeButton");
     AddGlow(machineButton);
-    Label(machineButton, "Level", {0, 0}, {72, 36}, "LEVEL 1", 14, cream);
+    Label(machineButton, "Level", {0, 0}, {84, 36}, "LEVEL 1", 14, cream);
     machineButton.AddComponent<CallUpdate>().panelUpdate = floorPanel;
     auto& production = machineButton.AddComponent<WorkerMachineryBehavior>();
     production.SetEnabled(false);  // a locked floor makes nothing
@@ -76,13 +78,18 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     belt.AddComponent<TapArea>().onPress.push_back([&production] { production.UpHorizontalSpeedBoxes(); });
     machineButton.AddComponent<Pul>();
 
+    // The cover's title, its level gate and its buttons stand in its lower part: above a new game's
+    // first floor, scrolled to the bottom, the view shows the next floor's lowest 170 units only, and
+    // the tutorial's hint of the first upgrade takes the lowest 40 of them while it shows.
     SceneObject& cover = Rect(floor, "LockedCover", {0, 0}, floor.size);
     AddImage(cover, "LockedFloor");
     cover.AddComponent<PointerBlocker>();
-    Label(cover, "Title", {0, 70}, {300, 34}, "NEW FLOOR", 26, cream);
+    // Their rectangles no wider than their longest texts: the tutorial's level-up hint stands beside them.
+    Label(cover, "Title", {0, 44}, {140, 30}, "NEW FLOOR", 22, cream);
+    constexpr float buyButtonsY = -34;
     auto& purchase = cover.AddComponent<InicCostEmptyFloor>();
     purchase.workerMachineryBehavior = &production;
-    SceneObject& buy = Rect(cover, "BuyButton", {-90, -10}, {150, 56});
+    SceneObject& buy = Rect(cover, "BuyButton", {-90, buyButtonsY}, {150, 56});
     buy.SetTag("Simple");
     Button& coins = AddButton(buy, "BuyButton");
     AddBounce(buy);
@@ -91,7 +98,7 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     purchase.textCostFloor = &Label(buy, "Price", {14, 0}, {110, 40}, "", 22, cream);
     AddImage(Rect(buy, "Coin", {-52, 0}, {28, 28}), "Coin");
     AddImage(Rect(buy, "Affordable", {0, 0}, buy.size), "ButtonShine").SetEnabled(false);
-    SceneObject& video = Rect(cover, "VideoButton", {90, -10}, {150, 56});
+    SceneObject& video = Rect(cover, "VideoButton", {90, buyButtonsY}, {150, 56});
     video.SetTag("Ads");
     Button& watch = AddButton(video, "VideoButton");
     AddBounce(video);
@@ -102,8 +109,9 @@ void SceneBuilder::BuildFloor(SceneObject& floors, int index) {
     AddImage(Rect(video, "Affordable", {0, 0}, video.size), "ButtonShine").SetEnabled(false);
     SceneObject& lock = Rect(cover, "LevelLock", {0, 0}, floor.size);
     AddImage(Rect(lock, "Shade", {0, 0}, floor.size), "LevelLockShade");
-    AddImage(Rect(lock, "Padlock", {0, 10}, {56, 64}), "Padlock");
-    Label(lock, "Text", {0, -48}, {240, 32}, "LEVEL", 24, cream);
+    // The level the gate opens at, under the title: "NEW FLOOR" / "LEVEL 6".
+    AddImage(Rect(lock, "Padlock", {0, buyButtonsY}, {56, 64}), "Padlock");
+    Label(lock, "Text", {0, 14}, {130, 26}, "LEVEL", 22, cream);
 
     AddImage(Rect(floor, "Ceiling", {0, floorHeight / 2 - 4}, {canvasWidth, 8}), "Ceiling");
 }

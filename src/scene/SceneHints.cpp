@@ -9,20 +9,26 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
     // the whole screen is built). The bubble stands where it hides nothing to press at that moment,
     // neither the target nor what comes next. A hint takes no taps. Both are in its look, which the
     // tutorial hides while a panel covers the hint's target.
-    const auto hint = [&](std::string name, Vec2 bubble, Vec2 bubbleSize, std::string text,
-                          Vec2 handSize = {56, 64}) -> SceneObject& {
+    const auto hint = [&](std::string name, Vec2 bubble, Vec2 bubbleSize, std::string text, Vec2 handSize = {56, 64},
+                          int fontSize = 20) -> SceneObject& {
         SceneObject& root = Rect(parent, std::move(name), {0, 0}, {0, 0});
         root.SetActive(false);
         overlays.push_back(&root);
         SceneObject& look = Rect(root, "Look", {0, 0}, {0, 0});
         SceneObject& balloon = Rect(look, "Bubble", bubble, bubbleSize);
         AddImage(balloon, "HintBubble");
-        Label(balloon, "Text", {0, 0}, {bubbleSize.x - 24, bubbleSize.y - 8}, std::move(text), 20, ink);
+        Label(balloon, "Text", {0, 0}, {bubbleSize.x - 24, bubbleSize.y - 8}, std::move(text), fontSize, ink);
         SceneObject& finger = Rect(look, "Hand", {0, 0}, handSize);
         AddImage(finger, "Hand");
         finger.AddComponent<Animator>().Play("Point");
         return root;
     };
+
+    // A new game shows the loading bay and the first floor, and the next floor's lower part over them.
+    constexpr float nextFloorBottom = buildingViewBottom + loadingBayHeight + floorHeight;
+    constexpr float upgradeHintY = nextFloorBottom + 21;
+    constexpr float levelUpHintWidth = 160;
+    constexpr float levelUpHintX = canvasWidth / 2 - 4 - levelUpHintWidth / 2;
 
     SceneObject& welcome = Rect(parent, "HintWelcome", {0, 0}, {canvasWidth, canvasHeight});
     welcome.SetActive(false);
@@ -52,13 +58,14 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
 
     tutorial->ObjectStep = {
         &welcome, &choose,
-        // Between the floor's button and the locked floor's buy buttons above it.
-        &hint("HintUpgradeReady", {0, 132}, {360, 64}, "An upgrade is ready! Tap your floor's button"),
+        // One line between the floor's button and the locked floor's buy buttons above it.
+        &hint("HintUpgradeReady", {0, upgradeHintY}, {392, 40}, "Upgrade ready! Tap your floor's button", {56, 64}, 18),
         // Above the upgrade panel's card, clear of its close button.
         &hint("HintBuyButton", {0, 280}, {360, 64}, "Buy it: your floor makes more"),
-        // Under the strips, over the locked floor's top, whatever the scroll. Its hand is a small one:
-        // there is little room between the level-up button and the banked boost under it.
-        &hint("HintLevelUp", {0, 250}, {360, 42}, "Level up! Tap to take your bonus", {34, 39}),
+        // Under the strips, beside the locked floor's title and level, below the level-up button. Its
+        // hand is a small one: there is little room between the button and the banked boost under it.
+        &hint("HintLevelUp", {levelUpHintX, buildingViewTop - 29}, {levelUpHintWidth, 56}, "Level up!\nTake your bonus",
+              {34, 39}, 16),
         &Rect(parent, "HintDone", {0, 0}, {0, 0})};
     tutorial->ObjectStep[5]->SetActive(false);
 }

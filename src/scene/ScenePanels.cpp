@@ -78,31 +78,46 @@ void SceneBuilder::BuildPanels(SceneObject& parent) {
 }
 
 void SceneBuilder::BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors) {
-    SceneObject& card = Rect(*panel.panelUpdate, "Card", {0, -40}, {440, 560});
-    AddImage(card, "PanelCard");
-    panel._name = &Label(card, "Title", {0, 240}, {400, 50}, "", 34, cream);
-    panel.productImage = &AddImage(Rect(card, "Product", {-140, 150}, {100, 100}), "0");
-    Label(card, "LevelCaption", {60, 175}, {200, 30}, "LEVEL", 20, gold);
-    panel.currentLvl = &Label(card, "Level", {60, 135}, {200, 50}, "1", 40, cream);
-
+    // The card is as tall as its rows need (the delivery has one, a floor two), its top where the
+    // floor's has it: the tutorial's hint stands over it.
+    constexpr float cardTop = 240;
+    constexpr float rowStep = 70;
+    // The rows' texts keep off the rows' rounded ends.
+    constexpr float rowInset = 16;
+    constexpr float rowWidth = 400;
+    constexpr float rowTextWidth = 230;
     const int rows = forFloors ? 2 : 1;
+    const float height = 420 + rowStep * static_cast<float>(rows);
+    SceneObject& card = Rect(*panel.panelUpdate, "Card", {0, cardTop - height / 2}, {440, height});
+    AddImage(card, "PanelCard");
+    const float top = height / 2;
+    panel._name = &Label(card, "Title", {0, top - 40}, {400, 50}, "", 34, cream);
+    panel.productImage = &AddImage(Rect(card, "Product", {-140, top - 130}, {100, 100}), "0");
+    Label(card, "LevelCaption", {60, top - 105}, {200, 30}, "LEVEL", 20, gold);
+    panel.currentLvl = &Label(card, "Level", {60, top - 145}, {200, 50}, "1", 40, cream);
+
+    const float textX = -rowWidth / 2 + rowInset + rowTextWidth / 2;
+    float lastRowY = 0;
     for (int row = 0; row < rows; ++row) {
-        const float y = 50 - 70.0f * static_cast<float>(row);
-        SceneObject& line = Rect(card, "Row" + std::to_string(row), {0, y}, {400, 60});
+        lastRowY = top - 230 - rowStep * static_cast<float>(row);
+        SceneObject& line = Rect(card, "Row" + std::to_string(row), {0, lastRowY}, {rowWidth, 60});
         AddImage(line, "RowBack");
         panel.description.push_back(
-            &Label(line, "Description", {-80, 12}, {230, 28}, "", 18, gold, TextAlignment::Left));
+            &Label(line, "Description", {textX, 12}, {rowTextWidth, 28}, "", 18, gold, TextAlignment::Left));
         panel.currentData.push_back(
-            &Label(line, "CurrentValue", {-80, -14}, {230, 28}, "", 22, cream, TextAlignment::Left));
+            &Label(line, "CurrentValue", {textX, -14}, {rowTextWidth, 28}, "", 22, cream, TextAlignment::Left));
         AddImage(Rect(line, "Arrow", {70, -14}, {26, 20}), "ArrowRight");
         panel.nextData.push_back(&Label(line, "NextValue", {140, -14}, {110, 28}, "", 22, {0.55f, 1, 0.45f, 1}));
     }
+    const float multipliersY = lastRowY - 80;
+    const float buyY = lastRowY - 170;
 
     // The multiplier buttons are named by their multiplier; "0" is MAX.
     const char* multipliers[] = {"1", "10", "100", "0"};
     const char* captions[] = {"x1", "x10", "x100", "MAX"};
     for (int i = 0; i < 4; ++i) {
-        SceneObject& choice = Rect(card, multipliers[i], {-150 + 100.0f * static_cast<float>(i), -100}, {86, 50});
+        SceneObject& choice =
+            Rect(card, multipliers[i], {-150 + 100.0f * static_cast<float>(i), multipliersY}, {86, 50});
         auto& image = AddImage(choice, "MultiplierButton");
         choice.AddComponent<Button>().onClick.push_back([&panel, &image] { panel.UIChangeMultiplier(&image); });
         Label(choice, "Caption", {0, 0}, {80, 40}, captions[i], 22, ink);
@@ -111,7 +126,7 @@ void SceneBuilder::BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors) {
         }
     }
 
-    SceneObject& buy = Rect(card, "BuyButton", {0, -190}, {260, 80});
+    SceneObject& buy = Rect(card, "BuyButton", {0, buyY}, {260, 80});
     panel.updateButton = &AddButton(buy, "BuyButton");
     AddBounce(buy);
     panel.updateButton->onClick.push_back([&panel] { panel.ChangeUpdate(); });
@@ -119,7 +134,7 @@ void SceneBuilder::BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors) {
     AddImage(Rect(buy, "Coin", {-95, 0}, {34, 34}), "Coin");
     panel.cost = &Label(buy, "Cost", {15, 0}, {200, 50}, "0", 30, cream);
 
-    SceneObject& close = Rect(card, "Close", {195, 255}, {52, 52});
+    SceneObject& close = Rect(card, "Close", {195, top - 25}, {52, 52});
     AddButton(close, "CloseButton").onClick.push_back([&panel] { panel.UICancelUpdate(); });
 
     // A purchase sends an arrow from the buy button to the level, which bounces.
@@ -130,8 +145,8 @@ void SceneBuilder::BuildUpgradePanel(UIUpdateBehavior& panel, bool forFloors) {
                                                         icon.size = {40, 48};
                                                         icon.AddComponent<Image>().sprite = arrow;
                                                     }),
-                                     &card, &panel.currentLvl->Object(), &Rect(card, "FlyStart", {0, -190}, {0, 0}),
-                                     &Rect(card, "FlyEnd", {60, 135}, {0, 0})});
+                                     &card, &panel.currentLvl->Object(), &Rect(card, "FlyStart", {0, buyY}, {0, 0}),
+                                     &Rect(card, "FlyEnd", {60, top - 145}, {0, 0})});
 }
 
 void SceneBuilder::BuildChooser(SceneObject& parent) {

@@ -70,17 +70,24 @@ void SceneBuilder::BuildSettingsPanel(SceneObject& panel, SceneObject& resetConf
         Label(object, "Caption", {-8, 3}, {190, 40}, std::move(caption), 24, cream, TextAlignment::Left);
         return button;
     };
+    // A switch's icon is drawn crossed out while the switch is off.
+    const auto iconOf = [&](Button& rowButton, const std::string& icon) {
+        return Settings::SwitchIcon{rowButton.Object().FindChild("Icon")->GetComponent<Image>(), Picture(icon),
+                                    Picture(icon + "Off")};
+    };
     const auto switchPicture = [&](Button& rowButton) -> Image& {
         return AddImage(Rect(rowButton.Object(), "Switch", {118, 3}, {84, 44}), "SwitchOn");
     };
     Button& music = row("MusicSwitch", 172, "MusicIcon", "MUSIC");
     switches.musicImage = &switchPicture(music);
+    switches.musicIcon = iconOf(music, "MusicIcon");
     music.onClick.push_back([&switches] {
         Click();
         switches.OnClick_Music();
     });
     Button& sound = row("SoundSwitch", 88, "SoundIcon", "SOUND");
     switches.soundImage = &switchPicture(sound);
+    switches.soundIcon = iconOf(sound, "SoundIcon");
     sound.onClick.push_back([&switches] {
         switches.OnClick_Sound();
         Click();  // heard only when the sound is on now
@@ -96,7 +103,9 @@ void SceneBuilder::BuildSettingsPanel(SceneObject& panel, SceneObject& resetConf
         Click();
         manager->ExitGame();
     });
-    row("ResetButton", -164, "ResetIcon", "RESET GAME").onClick.push_back([&resetConfirmation] { Open(resetConfirmation); });
+    row("ResetButton", -164, "ResetIcon", "RESET GAME").onClick.push_back([&resetConfirmation] {
+        Open(resetConfirmation);
+    });
 
     switches.versionText = &Label(card, "Version", {-60, -262}, {120, 30}, versionLabel, 18, gold);
     BuildTestPanel(card);

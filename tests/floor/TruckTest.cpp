@@ -125,7 +125,7 @@ TEST_F(TruckTest, ThePopupRisesHoldsFadesAndGoes) {
     const Text& amount = *popup.GetComponent<BoxMoveToCar>()->textIncome;
     RunSeconds(1.2);
     EXPECT_EQ(popup.localPosition, (Vec3{target.x, target.y, 0}));
-    EXPECT_EQ(target.y, 60 + 100) << "100 above where the template places it";
+    EXPECT_EQ(target.y, 42 + 100) << "100 above where the template places it";
     EXPECT_EQ(amount.color.a, 1);
     RunSeconds(0.9);  // the hold is over: everything fades
     EXPECT_LT(amount.color.a, 1);

@@ -15,6 +15,11 @@ bool Red(int r, int g, int b) {
     return r > 200 && g < 60 && b < 60;
 }
 
+// The red bar that strikes a switched-off sound's icon through.
+bool StrikeRed(int r, int g, int b) {
+    return r > 220 && g < 110 && b < 110;
+}
+
 class SettingsDrawing : public OffscreenGameFixture {
 protected:
     void Save(const std::string& name) {
@@ -35,6 +40,24 @@ TEST_F(SettingsDrawing, TheMusicSwitchIsDrawnGreenWhileOnAndGreyOnceOff) {
     TapIn("PanelSettings", "MusicSwitch");
     picture = Draw();
     EXPECT_EQ(CountPixels(picture, area, Green), 0);
+}
+
+// Beside each switch its icon says the same: struck through in red while off, plain while on.
+TEST_F(SettingsDrawing, TheMusicAndSoundIconsAreStruckThroughWhileOff) {
+    StartGameWithFirstFloor();
+    Tap("SettingsButton");
+    Draw();
+    for (const char* row : {"MusicSwitch", "SoundSwitch"}) {
+        const SDL_Rect icon = PixelRect(FindIn(row, "Icon"));
+        EXPECT_EQ(CountPixels(Draw(), icon, StrikeRed), 0) << row;
+        TapIn("PanelSettings", row);
+        EXPECT_GT(CountPixels(Draw(), icon, StrikeRed), icon.w * icon.h / 20) << row;
+    }
+    Save("settings-muted.png");
+    for (const char* row : {"MusicSwitch", "SoundSwitch"}) {
+        TapIn("PanelSettings", row);
+        EXPECT_EQ(CountPixels(Draw(), PixelRect(FindIn(row, "Icon")), StrikeRed), 0) << row << " on again";
+    }
 }
 
 TEST_F(SettingsDrawing, TheFrameTimeIsDrawnInRedAtTheUpperRightBelowTheTopBar) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/GameManager.h"
 #include "game/Income.h"
@@ -23,6 +24,8 @@ protected:
     AudioSource& Music() { return *Find("Music").GetComponent<AudioSource>(); }
     AudioSource& Effects() { return *Find("SoundManager").GetComponent<AudioSource>(); }
     static std::string IconOf(const Image* icon) { return icon->sprite->name; }
+    // The picture beside a switch in its row.
+    std::string RowIconOf(std::string_view row) { return IconOf(FindIn(row, "Icon").GetComponent<Image>()); }
     // A player's game with its first floor, the settings panel opened from the top bar.
     void OpenSettings() {
         StartGameWithFirstFloor();
@@ -53,12 +56,15 @@ TEST_F(SettingsTest, MusicSwitchedOffStaysOffAtTheNextStartAndComesBackAtSixTent
     EXPECT_EQ(preferences.GetInt("MusicOn"), 1) << "a stored 1 means off";
     EXPECT_EQ(Music().Volume(), 0);
     EXPECT_EQ(IconOf(Switches().musicImage), "SwitchOff");
+    EXPECT_EQ(RowIconOf("MusicSwitch"), "MusicIconOff") << "the note is struck through";
     EXPECT_EQ(Effects().Volume(), 1) << "the sound is a switch of its own";
+    EXPECT_EQ(RowIconOf("SoundSwitch"), "SoundIcon");
 
     Restart();
     EXPECT_FALSE(Switches().musicOn);
     EXPECT_EQ(Music().Volume(), 0);
     EXPECT_EQ(IconOf(Switches().musicImage), "SwitchOff");
+    EXPECT_EQ(RowIconOf("MusicSwitch"), "MusicIconOff");
     EXPECT_TRUE(Switches().soundOn);
 
     Tap("SettingsButton");
@@ -66,6 +72,7 @@ TEST_F(SettingsTest, MusicSwitchedOffStaysOffAtTheNextStartAndComesBackAtSixTent
     EXPECT_EQ(preferences.GetInt("MusicOn"), 0);
     EXPECT_FLOAT_EQ(Music().Volume(), 0.6f);
     EXPECT_EQ(IconOf(Switches().musicImage), "SwitchOn");
+    EXPECT_EQ(RowIconOf("MusicSwitch"), "MusicIcon");
 }
 
 TEST_F(SettingsTest, SoundSwitchedOffSilencesTheCuesUntilSwitchedOnAgain) {
@@ -73,6 +80,7 @@ TEST_F(SettingsTest, SoundSwitchedOffSilencesTheCuesUntilSwitchedOnAgain) {
     TapIn("PanelSettings", "SoundSwitch");
     EXPECT_EQ(preferences.GetInt("SoundOn"), 1);
     EXPECT_EQ(IconOf(Switches().soundImage), "SwitchOff");
+    EXPECT_EQ(RowIconOf("SoundSwitch"), "SoundIconOff") << "the loudspeaker is crossed out";
     audio.Clear();
     TapIn("PanelSettings", "Close");
     ASSERT_EQ(audio.CountOf("ClosePanel"), 1);
@@ -80,11 +88,13 @@ TEST_F(SettingsTest, SoundSwitchedOffSilencesTheCuesUntilSwitchedOnAgain) {
 
     Restart();
     EXPECT_EQ(Effects().Volume(), 0);
+    EXPECT_EQ(RowIconOf("SoundSwitch"), "SoundIconOff");
     Tap("SettingsButton");
     audio.Clear();
     TapIn("PanelSettings", "SoundSwitch");
     EXPECT_EQ(preferences.GetInt("SoundOn"), 0);
     EXPECT_EQ(Effects().Volume(), 1);
+    EXPECT_EQ(RowIconOf("SoundSwitch"), "SoundIcon");
     ASSERT_EQ(audio.CountOf("ButtonClick"), 1);
     EXPECT_EQ(audio.Played().back().volume, 1) << "the switch's own click is heard once the sound is on";
 }

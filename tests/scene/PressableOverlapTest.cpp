@@ -6,11 +6,15 @@
 #include <sstream>
 #include <string>
 
+#include "floor/BoxMoveToCar.h"
+#include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
 #include "platform/Button.h"
 #include "platform/ClipRect.h"
+#include "platform/Image.h"
 #include "platform/PointerBlocker.h"
+#include "platform/Text.h"
 #include "scene/BuildingScreenFixture.h"
 #include "scene/PressableOverlaps.h"
 
@@ -27,7 +31,17 @@ protected:
     static bool CarrierOverTheBuilding(const PressableOverlap& overlap) {
         return overlap.upper.starts_with("Canvas/Carriers/") && overlap.lower.starts_with("Canvas/BuildingView/");
     }
+    // Every text on its picture, clear of the picture's rim; cutsCount: the screen is at rest (the
+    // building cannot scroll), so no text is cut by the view.
+    void ExpectTextsInPlace(const std::string& state, bool cutsCount) {
+        for (const MisplacedText& text : MisplacedTexts(GetScene(), cutsCount)) {
+            if (reported.insert(text.path + " " + text.fault).second) {
+                ADD_FAILURE() << state << ": " << text.path << " \"" << text.text << "\" " << text.fault;
+            }
+        }
+    }
     void ExpectNoOverlaps(const std::string& state, const SceneObject* takenAsShown = nullptr) {
+        ExpectTextsInPlace(state, false);
         for (const PressableOverlap& overlap : PressableOverlaps(GetScene(), takenAsShown)) {
             if (CarrierOverTheBuilding(overlap)) {
                 continue;
@@ -184,10 +198,12 @@ TEST_F(PressableOverlapTest, EachPanelAPlayerOpens) {
     ExpectNoOverlaps("the level-up bonus");
 }
 
+// Until the hint of the level-up the building cannot scroll: every text it shows is shown whole.
 TEST_F(PressableOverlapTest, EachTutorialHint) {
     StartGame();
     RunFrames(1);
     ExpectNoOverlaps("the welcome");
+    ExpectTextsInPlace("the welcome", true);
     Tap("WelcomeButton");
     ExpectNoOverlaps("the chooser with its hint");
     FinishChooser();
@@ -195,6 +211,7 @@ TEST_F(PressableOverlapTest, EachTutorialHint) {
     RunFrames(1);
     ASSERT_TRUE(Find("HintUpgradeReady").ActiveSelf());
     ExpectNoOverlaps("the hint of the first upgrade");
+    ExpectTextsInPlace("the hint of the first upgrade", true);
     Tap("FLOOR0");
     ASSERT_TRUE(Find("HintBuyButton").ActiveSelf());
     ExpectNoOverlaps("the hint of the buy button");
@@ -203,6 +220,48 @@ TEST_F(PressableOverlapTest, EachTutorialHint) {
     Lvl::LV->IncreaseExpLvl(1e6);
     ASSERT_TRUE(RunUntil([&] { return Find("HintLevelUp").ActiveSelf(); }, 10));
     ExpectNoOverlapsWhileScrolling("the hint of the level-up");
+}
+
+// The building is drawn part over part, the loading bay first, then each floor over the one below: a
+// picture or text of one part reaching into a part drawn after it is cut off there. A truck's pay is
+// looked at at the top of its rise, under the profit booster, which puts its x3 badge over the amount.
+TEST_F(PressableOverlapTest, NothingOfAPartOfTheBuildingReachesUnderAPartDrawnOverIt) {
+    StartBuilding(3);
+    GameManager::GM->profitBoost = 3;
+    SceneObject& road = Find("Road");
+    const auto risen = [&] {
+        for (const auto& child : road.Children()) {
+            if (const auto* popup = child->GetComponent<BoxMoveToCar>(); popup && !child->IsDestroyed()) {
+                return Vec2{child->localPosition.x, child->localPosition.y} == popup->riseTarget;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(risen, 30)) << "a truck pays";
+    ASSERT_TRUE(FindIn("Road", "ProfitBadge").ActiveInHierarchy());
+    std::vector<const SceneObject*> parts{&Find("LoadingBay")};
+    for (const auto& floor : Find("Floors").Children()) {
+        if (floor->ActiveSelf()) {
+            parts.push_back(floor.get());
+        }
+    }
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        std::vector<SceneObject*> drawn;
+        parts[part]->CollectDescendants(drawn);
+        for (const SceneObject* object : drawn) {
+            const auto* picture = object->GetComponent<Image>();
+            const auto* text = object->GetComponent<Text>();
+            if (!object->ActiveInHierarchy() || !((picture && picture->Enabled()) || (text && !text->text.empty()))) {
+                continue;
+            }
+            for (std::size_t above = part + 1; above < parts.size(); ++above) {
+                const WorldRect under = object->WorldBounds().Intersect(parts[above]->WorldBounds());
+                EXPECT_FALSE(under.Width() > World(0.1f) && under.Height() > World(0.1f))
+                    << PathOf(*object) << " reaches " << (under.top - under.bottom) * 100 << " units under "
+                    << PathOf(*parts[above]);
+            }
+        }
+    }
 }
 
 // Every panel and overlay the scene holds, each taken as shown over the building as it was built: a

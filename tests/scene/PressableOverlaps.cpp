@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/ClipRect.h"
+#include "platform/Image.h"
 #include "platform/PointerBlocker.h"
 #include "platform/PointerHandler.h"
 #include "platform/Scene.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -130,6 +132,113 @@ std::vector<PressableArea> PressablesUnder(const Scene& scene, const WorldRect& 
         const WorldRect both = reachable[i].bounds.Intersect(area);
         if (reachable[i].pressable && Overlaps(both) && ReachedWithin(reachable, i, both)) {
             under.push_back({PathOf(*reachable[i].object), reachable[i].bounds});
+        }
+    }
+    return under;
+}
+
+namespace {
+
+// How far a text set against a side of its picture keeps from that side, in canvas units: the
+// pictures' rims and rounded corners take a few.
+constexpr float textMargin = 10;
+
+// The shown texts and the covers, in the order they are drawn: parents before their children.
+struct Drawn {
+    const SceneObject* object;
+    bool text;  // else a cover
+};
+void CollectInDrawOrder(const SceneObject& object, std::vector<Drawn>& out) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) {
+        return;
+    }
+    if (const auto* label = object.GetComponent<Text>();
+        label && label->Enabled() && !label->text.empty() && label->color.a > 0) {
+        out.push_back({&object, true});
+    }
+    if (const auto* cover = object.GetComponent<PointerBlocker>(); cover && cover->TakesPointer()) {
+        out.push_back({&object, false});
+    }
+    for (const auto& child : object.Children()) {
+        CollectInDrawOrder(*child, out);
+    }
+}
+
+// The shown texts in drawing order, each with whether a cover drawn after it lies over the whole of it
+// (a locked floor's labels under its cover, the building's under an open panel).
+std::vector<std::pair<const SceneObject*, bool>> TextsAndWhetherCovered(const Scene& scene) {
+    std::vector<Drawn> drawn;
+    for (const auto& root : scene.RootObjects()) {
+        CollectInDrawOrder(*root, drawn);
+    }
+    std::vector<std::pair<const SceneObject*, bool>> texts;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i].text) {
+            continue;
+        }
+        const WorldRect box = drawn[i].object->WorldBounds();
+        const bool covered =
+            std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(i) + 1, drawn.end(),
+                        [&](const Drawn& d) { return !d.text && d.object->WorldBounds().Intersect(box) == box; });
+        texts.emplace_back(drawn[i].object, covered);
+    }
+    return texts;
+}
+
+bool Below(const SceneObject& object, const SceneObject& above) {
+    for (const SceneObject* place = &object; place; place = place->Parent()) {
+        if (place == &above) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+const SceneObject* PictureUnder(const SceneObject& text) {
+    for (const SceneObject* object : {&text, static_cast<const SceneObject*>(text.Parent())}) {
+        if (const auto* picture = object ? object->GetComponent<Image>() : nullptr; picture && picture->Enabled()) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<MisplacedText> MisplacedTexts(const Scene& scene, bool cutsCount) {
+    std::vector<MisplacedText> misplaced;
+    for (const auto& [object, covered] : TextsAndWhetherCovered(scene)) {
+        const Text& label = *object->GetComponent<Text>();
+        const WorldRect box = object->WorldBounds();
+        const auto report = [&](std::string fault) {
+            misplaced.push_back({PathOf(*object), label.text, std::move(fault)});
+        };
+        if (cutsCount && !covered && ClipRect::VisibleBounds(*object) != box) {
+            report("cut by a clip");
+        }
+        const SceneObject* pictureObject = PictureUnder(*object);
+        if (!pictureObject) {
+            continue;
+        }
+        const WorldRect picture = pictureObject->WorldBounds();
+        const float margin = textMargin * pictureObject->WorldScale().x;
+        if (box.left < picture.left - leastOverlap || box.right > picture.right + leastOverlap ||
+            box.bottom < picture.bottom - leastOverlap || box.top > picture.top + leastOverlap) {
+            report("leaves " + PathOf(*pictureObject));
+        } else if (label.alignment == TextAlignment::Left && box.left - picture.left < margin - leastOverlap) {
+            report("starts against the left of " + PathOf(*pictureObject));
+        } else if (label.alignment == TextAlignment::Right && picture.right - box.right < margin - leastOverlap) {
+            report("ends against the right of " + PathOf(*pictureObject));
+        }
+    }
+    return misplaced;
+}
+
+std::vector<std::string> TextsUnder(const Scene& scene, const WorldRect& area, const SceneObject& drawnOver) {
+    std::vector<std::string> under;
+    for (const auto& [object, covered] : TextsAndWhetherCovered(scene)) {
+        if (!covered && !Below(*object, drawnOver) && Overlaps(ClipRect::VisibleBounds(*object).Intersect(area))) {
+            under.push_back(PathOf(*object) + " \"" + object->GetComponent<Text>()->text + "\"");
         }
     }
     return under;

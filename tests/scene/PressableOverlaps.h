@@ -32,3 +32,22 @@ struct PressableArea {
 std::vector<PressableArea> PressablesUnder(const Scene& scene, const WorldRect& area);
 // "Canvas/TopBar/LevelUp".
 std::string PathOf(const SceneObject& object);
+
+// The picture a text is written on: its own object's, else its parent's; nullptr when neither has one.
+const SceneObject* PictureUnder(const SceneObject& text);
+
+// A text a player sees out of its place.
+struct MisplacedText {
+    std::string path;
+    std::string text;
+    std::string fault;
+};
+// Every text shown (active, not empty, not transparent) whose rectangle leaves the picture it is
+// written on (the nearest object above it with a picture), or, set against one side, starts less than
+// a margin from that side of the picture: it would touch the picture's rim. Centred texts are narrower
+// than their rectangles and may take a picture's whole width. With cutsCount, a text that a clip cuts
+// counts too: whole or not at all is how a screen at rest shows its texts.
+std::vector<MisplacedText> MisplacedTexts(const Scene& scene, bool cutsCount);
+// The texts a player reads that something drawn over the area would hide: shown, not under a cover,
+// and not part of what is drawn over it.
+std::vector<std::string> TextsUnder(const Scene& scene, const WorldRect& area, const SceneObject& drawnOver);

@@ -148,14 +148,51 @@ TEST_F(ScreenLayout, TheLiftIsInFullViewAndATapOnItShows) {
         << "nothing runs once the light is out";
 }
 
+// The delivery's upgrade panel has one row where a floor's has two, and no room left for a second:
+// below its row it is laid out as a floor's is below its last.
+TEST_F(ScreenLayout, TheDeliveryPanelKeepsNoRoomForASecondRow) {
+    StartBuilding(1);
+    struct Gaps {
+        float rowToMultipliers;
+        float buyButtonToFoot;
+        float titleToTop;
+    };
+    const auto gapsOf = [&](const char* panel, const char* lastRow) {
+        const WorldRect card = FindIn(panel, "Card").WorldBounds();
+        return Gaps{FindIn(panel, lastRow).WorldBounds().bottom - FindIn(panel, "1").WorldBounds().top,
+                    FindIn(panel, "BuyButton").WorldBounds().bottom - card.bottom,
+                    card.top - FindIn(panel, "Title").WorldBounds().top};
+    };
+    Tap("FLOOR0");
+    ASSERT_TRUE(Find("PanelUpdateFloor").ActiveSelf());
+    const Gaps floor = gapsOf("PanelUpdateFloor", "Row1");
+    TapIn("PanelUpdateFloor", "Close");
+    RunSeconds(0.5);
+    Tap("DELIVERY");
+    ASSERT_TRUE(Find("PanelUpdateDelivery").ActiveSelf());
+    EXPECT_FALSE(FindIn("PanelUpdateDelivery", "Card").FindChild("Row1")) << "one row";
+    const Gaps delivery = gapsOf("PanelUpdateDelivery", "Row0");
+    EXPECT_NEAR(delivery.rowToMultipliers, floor.rowToMultipliers, World(0.5f));
+    EXPECT_NEAR(delivery.buyButtonToFoot, floor.buyButtonToFoot, World(0.5f));
+    EXPECT_NEAR(delivery.titleToTop, floor.titleToTop, World(0.5f));
+}
+
 // Each tutorial hint points at what the player should press, its fingertip just under it, and hides
 // nothing that can be pressed just then, neither that nor the next thing to press.
 TEST_F(ScreenLayout, EachTutorialHintPointsAtItsTargetAndHidesNothingToPress) {
-    const auto expectPlaced = [&](const char* hintName, const SceneObject& target) {
+    // readAt: the building is as it stands when the hint comes, and the bubble hides none of its texts
+    // either (a building scrolled away slides its texts under the bubble).
+    const auto expectPlaced = [&](const char* hintName, const SceneObject& target, bool readAt = true) {
         SceneObject& hint = Find(hintName);
         ASSERT_TRUE(hint.ActiveInHierarchy()) << hintName;
-        for (const PressableArea& hidden : PressablesUnder(GetScene(), FindIn(hintName, "Bubble").WorldBounds())) {
+        const WorldRect bubble = FindIn(hintName, "Bubble").WorldBounds();
+        for (const PressableArea& hidden : PressablesUnder(GetScene(), bubble)) {
             ADD_FAILURE() << hintName << "'s bubble hides " << hidden.path;
+        }
+        if (readAt) {
+            for (const std::string& text : TextsUnder(GetScene(), bubble, hint)) {
+                ADD_FAILURE() << hintName << "'s bubble hides " << text;
+            }
         }
         const SceneObject& hand = FindIn(hintName, "Hand");
         if (!hand.ActiveInHierarchy()) {
@@ -196,7 +233,7 @@ TEST_F(ScreenLayout, EachTutorialHintPointsAtItsTargetAndHidesNothingToPress) {
     ASSERT_TRUE(RunUntil([&] { return Find("HintLevelUp").ActiveSelf(); }, 10));
     for (const float position : {0.0f, 0.5f, 1.0f}) {
         View().SetVerticalNormalizedPosition(position);
-        expectPlaced("HintLevelUp", Find("LevelUp"));
+        expectPlaced("HintLevelUp", Find("LevelUp"), position == 0);
     }
 }
 
