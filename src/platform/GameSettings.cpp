@@ -2,15 +2,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+#include <set>
 #include <system_error>
 #include <type_traits>
 
 #include "platform/DataFiles.h"
+#include "platform/JsonFile.h"
 #include "platform/Log.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+void ReportUnreadable(const std::string& file, const std::string& problem) {
+    Log::Warning("The settings file " + file + " cannot be read (" + problem +
+                 "); it is left as it is and the default settings are used");
+}
 
 // Reads each setting the JSON holds; a value of the wrong kind or out of range keeps its default and is
 // reported by its place alone: the value may be a secret.
@@ -52,9 +60,15 @@ public:
     }
 
 private:
-    const Json* Find(const std::string& place) const {
-        const Json::json_pointer pointer(place);
-        return json.contains(pointer) ? &json.at(pointer) : nullptr;
+    const Json* Find(const std::string& place) {
+        std::string wrongParent;
+        const Json* value = JsonFile::Find(json, place, wrongParent);
+        // A parent of the wrong kind hides every setting under it: it is told once.
+        if (!wrongParent.empty() && reportedParents.insert(wrongParent).second) {
+            Log::Warning("The setting " + wrongParent + " in " + fileName +
+                         " must be an object of settings; the defaults of the settings under it are used");
+        }
+        return value;
     }
     void Report(const std::string& place, const std::string& kind) const {
         Log::Warning("The setting " + place + " in " + fileName + " must be " + kind + "; its default is used");
@@ -62,6 +76,7 @@ private:
 
     const Json& json;
     std::string fileName;
+    std::set<std::string> reportedParents;
 };
 
 class Writer {
@@ -88,15 +103,16 @@ std::string GameSettings::ToJsonText() const {
 }
 
 bool GameSettings::FromJsonText(const std::string& text, GameSettings& out, const std::string& fileForLog) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The parser's own message quotes what it read last, which may be a key: give the place only.
-        Log::Warning("The settings file " + fileForLog + " is not JSON (it breaks off at byte " +
-                     std::to_string(error.byte) + "); it is left as it is and the default settings are used");
+    std::string problem;
+    const std::optional<Json> document = JsonFile::Parse(text, problem);
+    if (!document) {
+        ReportUnreadable(fileForLog, problem);
         return false;
     }
+    return FromJson(*document, out, fileForLog);
+}
+
+bool GameSettings::FromJson(const nlohmann::ordered_json& document, GameSettings& out, const std::string& fileForLog) {
     if (!document.is_object()) {
         Log::Warning("The settings file " + fileForLog +
                      " does not hold a JSON object; it is left as it is and the default settings are used");
@@ -127,13 +143,11 @@ GameSettings GameSettings::Load(const std::filesystem::path& folder) {
         }
         return settings;
     }
-    std::string text;
-    std::string error;
-    if (!DataFiles::Read(file, text, error)) {
-        Log::Warning("Cannot read the settings file " + file.string() + " (" + error +
-                     "); the default settings are used");
-        return settings;
+    std::string problem;
+    if (const std::optional<Json> document = JsonFile::Read(file, problem)) {
+        FromJson(*document, settings, file.string());
+    } else {
+        ReportUnreadable(file.string(), problem);
     }
-    FromJsonText(text, settings, file.string());
     return settings;
 }

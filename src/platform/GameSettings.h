@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 // How the local house-ad service serves one kind of ad from one source.
 struct HouseAdServing {
     double fillRate = 0.9;     // the share of loads that bring an ad, 0 to 1
@@ -69,6 +71,9 @@ struct GameSettings {
     std::string ToJsonText() const;
     // The settings a JSON text gives, the defaults where it gives none; false when it is no JSON object.
     static bool FromJsonText(const std::string& text, GameSettings& out, const std::string& fileForLog);
+
+private:
+    static bool FromJson(const nlohmann::ordered_json& document, GameSettings& out, const std::string& fileForLog);
 };
 
 template <class Visit>

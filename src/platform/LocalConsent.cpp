@@ -1,7 +1,5 @@
 #include "platform/LocalConsent.h"
 
-#include <nlohmann/json.hpp>
-
 #include <system_error>
 
 #include "platform/DataFiles.h"
@@ -20,29 +18,46 @@ void LocalConsent::BeginUpdate(const ConsentRequestParameters&, Completion done)
     done(std::nullopt);
 }
 
+std::optional<bool> LocalConsent::AnswerIn(const JsonFile::Json& document, std::string& problem) {
+    if (!document.is_object()) {
+        problem = "it holds no JSON object";
+        return std::nullopt;
+    }
+    const auto said = document.find("consent");
+    if (said == document.end()) {
+        problem = "/consent is missing";
+        return std::nullopt;
+    }
+    if (said->is_string() && (*said == "granted" || *said == "refused")) {
+        return *said == "granted";
+    }
+    problem = "/consent must be \"granted\" or \"refused\"";
+    return std::nullopt;
+}
+
 void LocalConsent::ReadAnswer() {
     std::error_code missing;
     if (!file || !std::filesystem::exists(*file, missing)) {
         return;
     }
-    std::string text;
-    std::string error;
-    if (DataFiles::Read(*file, text, error)) {
-        const nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-        if (answer.is_object() && answer.contains("consent") && answer["consent"].is_string()) {
-            const std::string said = answer["consent"].get<std::string>();
-            if (said == "granted" || said == "refused") {
-                granted = said == "granted";
-                return;
-            }
+    std::string problem;
+    if (const std::optional<JsonFile::Json> document = JsonFile::Read(*file, problem)) {
+        if (const std::optional<bool> answer = AnswerIn(*document, problem)) {
+            granted = *answer;
+            return;
         }
+    }
+    const std::string unreadable = "The consent answer in " + file->string() + " cannot be read (" + problem + "); ";
+    // A folder is not the game's to move: it stays, and the answer is kept in memory only.
+    if (std::filesystem::is_directory(*file, missing)) {
+        Log::Warning(unreadable + "it is left as it is and the question is asked again");
+        return;
     }
     std::string moveError;
     const std::filesystem::path kept = DataFiles::MoveAside(*file, moveError);
-    Log::Warning(
-        "The consent answer in " + file->string() + " cannot be read; " +
-        (kept.empty() ? "it could not be moved aside (" + moveError + ")" : "it was kept as " + kept.string()) +
-        " and the question is asked again");
+    Log::Warning(unreadable +
+                 (kept.empty() ? "it could not be moved aside (" + moveError + ")" : "it was kept as " + kept.string()) +
+                 " and the question is asked again");
 }
 
 void LocalConsent::BeginLoadAndShowForm(Completion done) {
@@ -64,7 +79,7 @@ std::optional<std::string> LocalConsent::KeepAnswer(bool answer) {
     if (!file) {
         return std::nullopt;
     }
-    const nlohmann::json kept = {{"consent", answer ? "granted" : "refused"}};
+    const JsonFile::Json kept = {{"consent", answer ? "granted" : "refused"}};
     std::string error;
     if (!DataFiles::WriteAtomically(*file, kept.dump() + "\n", error)) {
         return error;

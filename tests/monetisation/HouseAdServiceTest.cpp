@@ -224,7 +224,7 @@ TEST_F(HouseAdServiceTest, TheConsentAnswerIsKeptAndARefusalKeepsTheDirectNetwor
     StartGame();
     RunFrames(3);
     EXPECT_TRUE(Shown("ConsentForm"));
-    EXPECT_TRUE(captured.ContainsFragment("cannot be read; it was kept as "));
+    EXPECT_TRUE(captured.ContainsFragment("cannot be read (it breaks off at byte 12, in /); it was kept as "));
     int keptAside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         keptAside += entry.path().filename().string().starts_with("consent.json.damaged-") ? 1 : 0;
@@ -240,6 +240,39 @@ TEST_F(HouseAdServiceTest, TheConsentAnswerIsKeptAndARefusalKeepsTheDirectNetwor
     RunSeconds(5);
     EXPECT_FALSE(Shown("ConsentForm")) << "where the region asks for no consent";
     EXPECT_NE(Ads().rewardBasedVideo, nullptr);
+}
+
+TEST_F(HouseAdServiceTest, AConsentFileWithNoAnswerIsKeptAsideAndAFolderInItsPlaceIsLeftAlone) {
+    const struct {
+        const char* text;
+        const char* told;
+    } cases[] = {
+        {R"({"consent": 1e400})", "(the number at /consent (byte 17) is beyond what the game can hold)"},
+        {R"({"consent": "maybe"})", "(/consent must be \"granted\" or \"refused\")"},
+        {R"(["granted"])", "(it holds no JSON object)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ofstream(ConsentFile()) << c.text;
+        LogCapture captured;
+        StartGame();
+        RunFrames(3);
+        EXPECT_TRUE(Shown("ConsentForm"));
+        EXPECT_TRUE(captured.ContainsFragment(std::string("cannot be read ") + c.told + "; it was kept as "));
+        EXPECT_FALSE(std::filesystem::exists(ConsentFile()));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            std::filesystem::remove(entry.path());
+        }
+    }
+
+    std::filesystem::create_directory(ConsentFile());
+    LogCapture captured;
+    StartGame();
+    RunFrames(3);
+    EXPECT_TRUE(Shown("ConsentForm"));
+    EXPECT_TRUE(captured.ContainsFragment(
+        "cannot be read (it is a folder, not a file); it is left as it is and the question is asked again"));
+    EXPECT_TRUE(std::filesystem::is_directory(ConsentFile())) << "a folder is not the game's to move";
 }
 
 TEST_F(HouseAdServiceTest, TheBannerAndTheMRecCoverNothingAPlayerPresses) {

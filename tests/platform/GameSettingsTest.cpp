@@ -60,6 +60,64 @@ TEST(GameSettingsTest, AFileThatIsNoJsonObjectIsLeftAloneAndTheDefaultsAreUsedWi
     }
 }
 
+TEST(GameSettingsTest, ANumberBeyondADoubleOrAFolderInPlaceOfTheFileIsToldByItsPlaceAndTheDefaultsAreUsed) {
+    const std::string secret = "s3cretKeyThatMustNotLeak";
+    const struct {
+        std::string text;
+        const char* told;
+    } cases[] = {
+        {R"({"x": [-2e308]})", "the number at /x/0 (byte 13) is beyond what the game can hold"},
+        {R"({"ads": {"mediation": {"sdkKey": ")" + secret + R"(", "rewardedUnit": 1e400}}})",
+         "the number at /ads/mediation/rewardedUnit"},
+        {R"({"houseAds": {"direct": {"rewarded": {"fillRate": 1E+999}}}})",
+         "the number at /houseAds/direct/rewarded/fillRate"},
+        {"[1, 2, 1e400]", "the number at /2 (byte 12)"},
+        {R"({"a~/b": -1e400})", "the number at /a~0~1b"},
+        {R"({"ads": {"mediation": {"sdkKey": ")" + secret + R"(" 1}}})", "it breaks off at byte 61, in /ads/mediation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TemporaryDirectory folder;
+        const std::filesystem::path file = folder.Path() / GameSettings::fileName;
+        Write(file, c.text);
+        LogCapture log;
+        EXPECT_TRUE(SameAsDefaults(GameSettings::Load(folder.Path())));
+        EXPECT_EQ(Read(file), c.text) << "left as it is";
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.ContainsFragment(c.told)) << log.Lines()[0].message;
+        EXPECT_TRUE(log.ContainsFragment("it is left as it is and the default settings are used"));
+        EXPECT_FALSE(log.ContainsFragment(secret));
+    }
+
+    TemporaryDirectory folder;
+    std::filesystem::create_directory(folder.Path() / GameSettings::fileName);
+    LogCapture log;
+    EXPECT_TRUE(SameAsDefaults(GameSettings::Load(folder.Path())));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / GameSettings::fileName));
+    EXPECT_TRUE(log.ContainsFragment("cannot be read (it is a folder, not a file)"));
+}
+
+TEST(GameSettingsTest, AParentOfTheWrongKindIsToldOnceAndTheSettingsBesideItAreRead) {
+    GameSettings settings;
+    LogCapture log;
+    ASSERT_TRUE(GameSettings::FromJsonText(R"({
+        "analytics": "x",
+        "houseAds": [1, 2],
+        "ads": {"mediation": 5, "direct": {"rewardedUnit": "my-direct"}},
+        "store": {"address": "https://store.example"}
+    })",
+                                           settings, "settings.json"));
+    EXPECT_EQ(settings.storeAddress, "https://store.example");
+    EXPECT_EQ(settings.directRewardedUnit, "my-direct");
+    EXPECT_EQ(settings.analyticsApiKey, GameSettings().analyticsApiKey);
+    EXPECT_EQ(settings.houseAdsEnabled, GameSettings().houseAdsEnabled);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3) << "each parent once, not once per setting under it";
+    for (const char* parent : {"/analytics ", "/houseAds ", "/ads/mediation "}) {
+        EXPECT_TRUE(log.ContainsFragment(std::string("The setting ") + parent + "in settings.json must be an object"))
+            << parent;
+    }
+}
+
 TEST(GameSettingsTest, EachValueIsReadOnItsOwnAndOneOfTheWrongKindKeepsItsDefault) {
     TemporaryDirectory folder;
     Write(folder.Path() / GameSettings::fileName, R"({
