@@ -64,11 +64,15 @@ listBackups() {
 }
 listBackups
 
+# Whether a game holds its lock on the folder, as the system's lock table tells: taking the lock to see
+# would refuse a game that starts in that moment.
+gameHolds() {
+    grep -q "FLOCK .*WRITE .*:$(stat -c %i "$folder/cratewick.lock" 2>/dev/null || echo none) " /proc/locks
+}
 "$game" simulate --data-dir "$folder" --seconds 100000 >/dev/null 2>"$folder/run.log" &
 running=$!
-# Until the game holds its shared lock on the folder, which `flock` then cannot take alone.
 for ((tries = 0; tries < 100; tries++)); do
-    flock -n -x "$folder/cratewick.lock" true || break
+    gameHolds && break
     sleep 0.1
 done
 if "$game" saves restore "$newest" --data-dir "$folder" >/dev/null 2>"$folder/restore.log"; then

@@ -26,7 +26,10 @@ void BackupKeeper::OnQuit() {
 }
 
 void BackupKeeper::TakeBackup() {
-    if (const std::string failure = SaveBackups::Take(*store, dataFolder); !failure.empty()) {
+    const std::string failure = SaveBackups::Take(*store, dataFolder);
+    // A failure that stays (a file where the backups' folder should be) is told once, not every time.
+    if (!failure.empty() && failure != lastFailure) {
         Log::Error("Could not keep a backup of the saved game in " + dataFolder.string() + ": " + failure);
     }
+    lastFailure = failure;
 }

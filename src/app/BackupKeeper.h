@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/Component.h"
 
@@ -27,4 +28,5 @@ private:
     std::filesystem::path dataFolder;
     double playedSeconds = 0;
     double nextBackupAt = intervalSeconds;
+    std::string lastFailure;  // why the last backup could not be kept; empty when it was
 };

@@ -1,6 +1,7 @@
 #include "app/PlayCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <chrono>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -10,6 +11,7 @@
 #include <random>
 
 #include "app/BackupKeeper.h"
+#include "app/DataDirOption.h"
 #include "app/DataFolder.h"
 #include "app/EconomyFile.h"
 #include "app/GameSession.h"
@@ -58,6 +60,13 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
         preferences = std::make_unique<MemoryPreferenceStore>();
     } else {
         DataFolder::Opened data = DataFolder::Open(folder);
+        if (data.alreadyRunning) {
+            err << "play: " << data.error << "\n";
+            std::string sentence = data.error + ".";
+            sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+            window.window->ShowError("Cratewick", sentence);
+            return 1;
+        }
         if (!data.store) {
             err << "play: cannot open the saved game in " << folder.string() << ": " << data.error << "\n";
             Log::CloseFile();
@@ -101,8 +110,7 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
 
 CLI::App* PlayCommandLine::Add(CLI::App& app) {
     CLI::App* command = app.add_subcommand("play", "Start the game in its window.");
-    command->add_option("--data-dir", dataDir,
-                        "Folder of the saved game and the log (default: $XDG_DATA_HOME/cratewick)");
+    DataDirOption::Add(*command, dataDir, "Folder of the saved game and the log (default: $XDG_DATA_HOME/cratewick)");
     command->add_option("--frames", options.frames, "Stop after this many frames, as if the window were closed")
         ->check(CLI::NonNegativeNumber);
     command->add_option("--screenshot", screenshot, "Write a PNG of the last frame to this file");

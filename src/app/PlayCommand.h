@@ -18,8 +18,8 @@ struct PlayOptions {
     std::optional<std::filesystem::path> economyFile;  // the pace to play by; the defaults without it
 };
 
-// Returns 1 without a display (saying so in one line), 2 when the saved game or the economy file cannot be
-// opened.
+// Returns 1 without a display or when a game already runs on the data folder (saying so in one line, and
+// in a message box for the second), 2 when the saved game or the economy file cannot be opened.
 int RunPlayCommand(const PlayOptions& options, std::ostream& err);
 
 // Adds the command and its options to the command line; when it is chosen, Run() does its work.

@@ -97,6 +97,9 @@ std::string SaveBackups::Take(const SqlitePreferenceStore& store, const std::fil
         return "";
     }
     std::error_code error;
+    if (std::filesystem::exists(FolderOf(dataFolder), error) && !std::filesystem::is_directory(FolderOf(dataFolder), error)) {
+        return FolderOf(dataFolder).string() + " is a file, not a folder: no backup can be kept in it";
+    }
     std::filesystem::create_directories(FolderOf(dataFolder), error);
     if (error) {
         return "cannot create " + FolderOf(dataFolder).string() + ": " + error.message();

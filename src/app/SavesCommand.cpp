@@ -8,6 +8,7 @@
 #include <iostream>
 #include <system_error>
 
+#include "app/DataDirOption.h"
 #include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
 #include "app/SaveBackups.h"
@@ -49,6 +50,10 @@ int NoSuchBackup(const std::filesystem::path& dataFolder, int number, std::ostre
 int RunSavesList(const std::filesystem::path& dataFolder, std::ostream& out, std::ostream&) {
     const std::vector<SaveBackups::Backup> backups = SaveBackups::List(dataFolder);
     const std::filesystem::path folder = dataFolder / SaveBackups::folderName;
+    if (std::error_code error; std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+        out << folder.string() << " is a file, not a folder: it holds no backups, and the game keeps none.\n";
+        return 0;
+    }
     if (backups.empty()) {
         out << "No backups in " << folder.string() << " yet: the game keeps one every 10 minutes of play and "
             << "one at every quit, the last " << SaveBackups::kept << ".\n";
@@ -88,6 +93,7 @@ int RunSavesRestore(const std::filesystem::path& dataFolder, const std::string& 
         }
         return 1;
     }
+    DataFolder::ClearLeftovers(dataFolder);
     const std::vector<SaveBackups::Backup> backups = SaveBackups::List(dataFolder);
     const auto chosen = std::find_if(backups.begin(), backups.end(),
                                      [number](const SaveBackups::Backup& backup) { return backup.number == number; });
@@ -117,10 +123,10 @@ CLI::App* SavesCommandLine::Add(CLI::App& app) {
     command = app.add_subcommand("saves", "List the backups of the saved game, or put one back.");
     command->require_subcommand(1);
     list = command->add_subcommand("list", "List the backups, newest first: number, time, coins, level, floors.");
-    list->add_option("--data-dir", dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/cratewick)");
+    DataDirOption::Add(*list, dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/cratewick)");
     restore = command->add_subcommand("restore", "Put backup NUMBER back as the saved game (the game must be closed).");
     restore->add_option("number", number, "The backup's number, as the list shows it")->required();
-    restore->add_option("--data-dir", dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/cratewick)");
+    DataDirOption::Add(*restore, dataDir, "Folder of the saved game (default: $XDG_DATA_HOME/cratewick)");
     return command;
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/BackupKeeper.h"
+#include "app/DataDirOption.h"
 #include "app/DataFolder.h"
 #include "app/EconomyFile.h"
 #include "app/GameSession.h"
@@ -256,6 +257,10 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
     if (options.dataDir) {
         DataFolder::Opened opened = DataFolder::Open(*options.dataDir);
         logFile.opened = true;
+        if (opened.alreadyRunning) {
+            err << "simulate: " << opened.error << "\n";
+            return 1;
+        }
         if (!opened.store) {
             err << "simulate: cannot open the saved game in " << options.dataDir->string() << ": " << opened.error
                 << "\n";
@@ -392,7 +397,7 @@ CLI::App* SimulateCommandLine::Add(CLI::App& app) {
         },
         "SEED");
     command->add_option("--seed", options.seed, "Seed of the random numbers")->check(seed);
-    command->add_option("--data-dir", dataDir, "Folder of the saved game (default: a store in memory)");
+    DataDirOption::Add(*command, dataDir, "Folder of the saved game (default: a store in memory)");
     command->add_option("--csv", csvFile, "Write one row per second of play to this file");
     command->add_option("--away", options.awaySeconds, "Seconds the device clock moves on before the game starts")
         ->check(seconds);

@@ -250,6 +250,12 @@ GameWindow::Frame GameWindow::ReadFrame() const {
     return frame;
 }
 
+bool GameWindow::ShowError(const std::string& title, const std::string& message) const {
+    // Nothing has been drawn in the window yet: the box stands alone rather than over an empty window.
+    SDL_HideWindow(window);
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 bool GameWindow::SavePng(const std::filesystem::path& file, std::string& error) const {
     Frame frame = ReadFrame();
     if (frame.rgb.empty()) {

@@ -54,6 +54,9 @@ public:
     Frame ReadFrame() const;
     // Writes what has been drawn since the last present as a PNG; false with the reason when it cannot.
     bool SavePng(const std::filesystem::path& file, std::string& error) const;
+    // Tells the player something that ends the game before it begins, in the system's message box in place
+    // of the window, and waits until it is closed; false where no box can be shown.
+    bool ShowError(const std::string& title, const std::string& message) const;
 
 private:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer);

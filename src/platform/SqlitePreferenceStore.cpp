@@ -281,6 +281,11 @@ std::optional<MemoryPreferenceStore> SqlitePreferenceStore::ReadCopy(const std::
     return values;
 }
 
+std::size_t SqlitePreferenceStore::LongestPath() {
+    const sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    return system != nullptr ? static_cast<std::size_t>(system->mxPathname) : std::numeric_limits<std::size_t>::max();
+}
+
 std::string SqlitePreferenceStore::WriteSnapshot(const std::filesystem::path& target) const {
     const std::filesystem::path written = WithSuffix(target, ".tmp");
     std::error_code ignored;

@@ -40,6 +40,8 @@ public:
     // Reads a copy of a preference file (a backup) without writing to it or moving it: nothing, with the
     // reason, when it cannot be opened, is damaged or holds a value that is not of its kind.
     static std::optional<MemoryPreferenceStore> ReadCopy(const std::filesystem::path& file, std::string& error);
+    // The longest path of a file SQLite opens, in bytes, once made absolute and its links followed.
+    static std::size_t LongestPath();
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "app/SummaryField.h"
 #include "format/NumberText.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/SystemClock.h"
 #include "platform/TemporaryDirectory.h"
@@ -78,6 +80,69 @@ TEST_F(SavesCommandTest, ABackupEveryTenMinutesOfPlayAndAtEveryQuitTheLastEight)
         Play(30);
     }
     EXPECT_EQ(Numbers(), (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2}));
+    // After the first pruning the numbers go on from the newest, never from how many are kept.
+    Play(30);
+    Play(30);
+    EXPECT_EQ(Numbers(), (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4}));
+    const std::vector<SaveBackups::Backup> kept = SaveBackups::List(folder.Path());
+    EXPECT_GT(kept[0].coins, kept[1].coins) << "each backup is the game of its own quit";
+    EXPECT_GT(kept[1].coins, kept[2].coins);
+}
+
+TEST_F(SavesCommandTest, WhatACopyCutShortLeftIsClearedAtTheNextStartAndAtARestore) {
+    Play(30);
+    const std::filesystem::path backups = folder.Path() / SaveBackups::folderName;
+    const std::vector<std::filesystem::path> leftovers = {
+        backups / "backup-000007.sqlite.tmp",
+        backups / "backup-000007.sqlite.tmp-journal",
+        folder.Path() / "prefs.sqlite.replaced-20270105-101010.tmp",
+        folder.Path() / "prefs.sqlite.replaced-20270105-101010.tmp-journal",
+        folder.Path() / "prefs.sqlite.restoring",
+        folder.Path() / "reminders.json.new",
+    };
+    const std::filesystem::path notALeftover = folder.Path() / "prefs.sqlite.replaced-20270105-101010";
+    const auto leave = [&] {
+        for (const std::filesystem::path& file : leftovers) {
+            std::ofstream(file) << (file.filename() == "reminders.json.new" ? "" : "half a copy");
+        }
+        std::ofstream(notALeftover) << "a saved game kept aside";
+    };
+    const auto left = [&] {
+        std::vector<std::string> names;
+        for (const std::filesystem::path& file : leftovers) {
+            if (std::filesystem::exists(file)) {
+                names.push_back(file.filename().string());
+            }
+        }
+        return names;
+    };
+
+    leave();
+    Play(0);
+    EXPECT_EQ(left(), std::vector<std::string>{}) << "cleared at the start";
+    leave();
+    const Run restored = Restore("1");
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(left(), std::vector<std::string>{}) << "cleared by the restore";
+    EXPECT_TRUE(std::filesystem::exists(notALeftover));
+}
+
+TEST_F(SavesCommandTest, ABackupsFolderThatIsAFileIsToldOnceAndTheGamePlaysOn) {
+    std::ofstream(folder.Path() / SaveBackups::folderName) << "not a folder";
+    LogCapture log;
+    const std::string summary = Play(1210);  // two backups due in play and one at the quit
+    EXPECT_GT(Field(summary, "coins"), 0);
+    const auto told = std::count_if(log.Lines().begin(), log.Lines().end(), [](const LogLine& line) {
+        return line.message.find("Could not keep a backup") != std::string::npos;
+    });
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(log.ContainsFragment("backups is a file, not a folder: no backup can be kept in it"));
+    EXPECT_EQ(Field(Play(0), "coins"), Field(summary, "coins")) << "the saved game itself is kept";
+
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunSavesList(folder.Path(), out, err), 0);
+    EXPECT_NE(out.str().find("backups is a file, not a folder: it holds no backups"), std::string::npos) << out.str();
 }
 
 TEST_F(SavesCommandTest, ListShowsEachBackupNewestFirstAndTheUnreadableAsSuch) {
@@ -154,8 +219,9 @@ TEST_F(SavesCommandTest, RestoreRefusesWhileTheGameRunsAndWhatItCannotPutBack) {
     Play(30);
     Play(30);
     {
+        bool running = false;
         std::string error;
-        const auto game = DataFolderLock::ForGame(folder.Path(), error);
+        const auto game = DataFolderLock::ForGame(folder.Path(), running, error);
         ASSERT_NE(game, nullptr) << error;
         const Run refused = Restore("1");
         EXPECT_EQ(refused.status, 1);

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/DataFolderLock.h"
+
 namespace {
 
 struct Finished {
@@ -56,6 +58,22 @@ TEST(PlayCommand, StopsAfterItsFramesAndKeepsAPictureOfTheLast) {
     // The game was saved in the folder it was given, with its log beside it.
     EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite"));
     EXPECT_TRUE(std::filesystem::exists(data / "cratewick.log"));
+}
+
+TEST(PlayCommand, ASecondGameOnAFolderInUseSaysSoInOneLineAndEnds) {
+    const std::filesystem::path data = std::filesystem::path(CRATEWICK_ARTIFACTS) / "play-data-in-use";
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    bool running = false;
+    std::string error;
+    const auto game = DataFolderLock::ForGame(data, running, error);  // the game already running there
+    ASSERT_NE(game, nullptr) << error;
+    const Finished run = RunProgram("SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy",
+                                    "play --frames 20 --data-dir " + data.string(), "play-in-use.txt");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.errors.find("play: the game is already running on " + data.string() + "\n"), std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.sqlite")) << "the folder is left to the game that runs";
 }
 
 }  // namespace
