@@ -1,6 +1,7 @@
 #include "platform/DataFiles.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -130,4 +131,87 @@ bool DataFiles::Read(const std::filesystem::path& file, std::string& text, std::
     }
     text = content.str();
     return true;
+}
+
+namespace {
+
+std::string WriteError(int error) {
+    return error == EISDIR ? "it is a folder, not a file" : std::strerror(error);
+}
+
+// Writes all of the text; empty, or why the disk took only part of it.
+std::string WriteAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written < 0) {
+            return std::strerror(errno);
+        }
+        if (written == 0) {
+            return "the disk took only part of it";
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return "";
+}
+
+int OpenForAppending(const std::filesystem::path& file) {
+    int descriptor = -1;
+    do {
+        descriptor = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+}  // namespace
+
+std::filesystem::path DataFiles::PreviousLinesFile(const std::filesystem::path& file) {
+    return file.string() + ".1";
+}
+
+bool DataFiles::AppendLine(const std::filesystem::path& file, std::string_view line, std::string& error) {
+    int descriptor = OpenForAppending(file);
+    if (descriptor < 0) {
+        error = WriteError(errno);
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && status.st_size > 0 &&
+        static_cast<std::uintmax_t>(status.st_size) + line.size() + 1 > linesFileLimit) {
+        ::close(descriptor);
+        std::error_code failure;
+        std::filesystem::rename(file, PreviousLinesFile(file), failure);
+        if (failure) {
+            error = "cannot keep it as " + PreviousLinesFile(file).string() + ": " + failure.message();
+            return false;
+        }
+        descriptor = OpenForAppending(file);
+        if (descriptor < 0) {
+            error = WriteError(errno);
+            return false;
+        }
+        status.st_size = 0;
+    }
+    std::string text;
+    char last = '\n';
+    if (status.st_size > 0 && ::pread(descriptor, &last, 1, status.st_size - 1) == 1 && last != '\n') {
+        text += '\n';
+    }
+    text.append(line).append("\n");
+    error = WriteAll(descriptor, text);
+    ::close(descriptor);
+    return error.empty();
+}
+
+std::vector<std::string> DataFiles::ReadLines(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    for (const std::filesystem::path& part : {PreviousLinesFile(file), file}) {
+        std::ifstream in(part, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
 }

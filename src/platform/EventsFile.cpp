@@ -1,8 +1,7 @@
 #include "platform/EventsFile.h"
 
-#include <fstream>
-
 #include "platform/Clock.h"
+#include "platform/DataFiles.h"
 #include "platform/DateTimeText.h"
 #include "platform/Log.h"
 
@@ -17,11 +16,9 @@ void EventsFile::Append(nlohmann::ordered_json line) {
         lines.push_back(std::move(text));
         return;
     }
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << text << '\n';
-    out.flush();
-    if (!out && !failureLogged) {
+    if (std::string error; !DataFiles::AppendLine(path, text, error) && !failureLogged) {
         failureLogged = true;
-        Log::Warning("Cannot write the events file " + path.string() + "; events of this run are not kept");
+        Log::Warning("Cannot write the events file " + path.string() + " (" + error +
+                     "); events of this run are not kept");
     }
 }

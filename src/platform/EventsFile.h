@@ -10,8 +10,8 @@ class Clock;
 
 // Where the local attribution and analytics services put what they are asked to do: one JSON object
 // a line, each stamped with the local time ("time"), appended to a file (events.jsonl in the data
-// folder) or kept in memory when no file is given. A line that cannot be written is dropped: no
-// error of these services reaches the player.
+// folder, bounded as the data folder's files of lines are: see DataFiles) or kept in memory when no
+// file is given. A line that cannot be written is dropped: no error of these services reaches the player.
 class EventsFile {
 public:
     EventsFile(const Clock& clock, std::filesystem::path path = {});

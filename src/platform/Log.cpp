@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/DataFiles.h"
+
 namespace {
 
 struct LogState {
-    std::FILE* file = nullptr;
+    std::filesystem::path file;  // empty while no file is open
     LogLevel stderrLevel = LogLevel::Information;
     std::vector<LogCapture*> captures;
 };
@@ -63,16 +65,17 @@ void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     std::string line;
     line.reserve(message.size() + 12);
-    line.append("[").append(LevelName(level)).append("] ").append(message).append("\n");
+    line.append("[").append(LevelName(level)).append("] ").append(message);
 
     if (level >= state.stderrLevel) {
         std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fputc('\n', stderr);
     }
-    if (state.file != nullptr) {
-        const std::string stamped = LocalTimeStamp() + line;
-        std::fwrite(stamped.data(), 1, stamped.size(), state.file);
-        // Flushed per line, so a crash keeps everything logged before it.
-        std::fflush(state.file);
+    if (!state.file.empty()) {
+        // Written whole per line, so a crash keeps everything logged before it. A line the disk does not
+        // take is lost: the log has nowhere to say so.
+        std::string error;
+        DataFiles::AppendLine(state.file, LocalTimeStamp() + line, error);
     }
     for (LogCapture* capture : state.captures) {
         capture->lines.push_back({level, std::string(message)});
@@ -84,17 +87,13 @@ bool Log::OpenFile(const std::filesystem::path& path) {
     if (file == nullptr) {
         return false;
     }
-    CloseFile();
-    State().file = file;
+    std::fclose(file);
+    State().file = path;
     return true;
 }
 
 void Log::CloseFile() {
-    LogState& state = State();
-    if (state.file != nullptr) {
-        std::fclose(state.file);
-        state.file = nullptr;
-    }
+    State().file.clear();
 }
 
 void Log::SetStderrLevel(LogLevel lowestShown) {

@@ -17,8 +17,9 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Appends every later line to this file (the data folder's log); false when it cannot be opened,
-    // in which case the file opened before, if any, stays in use. Each line is flushed as written.
+    // Appends every later line to this file (the data folder's log, bounded as its files of lines are:
+    // see DataFiles); false when it cannot be opened, in which case the file opened before, if any, stays
+    // in use. Each line is written whole as it comes.
     static bool OpenFile(const std::filesystem::path& path);
     static void CloseFile();
     // Headless runs print their own results on stdout and keep stderr for errors only.

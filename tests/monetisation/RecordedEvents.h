@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/DataFiles.h"
 #include "platform/DeviceServices.h"
 #include "platform/EventsFile.h"
 #include "platform/LocalAnalyticsSdk.h"
@@ -24,11 +25,10 @@ public:
         device.analytics = &analytics;
     }
 
-    // Every line of events.jsonl.
+    // Every line of events.jsonl, the previous file's first.
     std::vector<nlohmann::json> Lines() const {
         std::vector<nlohmann::json> lines;
-        std::ifstream in(path);
-        for (std::string line; std::getline(in, line);) {
+        for (const std::string& line : DataFiles::ReadLines(path)) {
             lines.push_back(nlohmann::json::parse(line));
         }
         return lines;
