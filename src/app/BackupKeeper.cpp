@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/SaveBackups.h"
+#include "persistence/SaveManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
@@ -10,6 +11,10 @@ void BackupKeeper::AddTo(Scene& scene, const SqlitePreferenceStore& store, const
     auto& keeper = scene.CreateObject("SaveBackups").AddComponent<BackupKeeper>();
     keeper.store = &store;
     keeper.dataFolder = dataFolder;
+}
+
+void BackupKeeper::OnFirstActive() {
+    SaveManager::SM->beforeReset.push_back([this] { TakeBackup(); });
 }
 
 void BackupKeeper::OnFrame() {

@@ -8,8 +8,9 @@
 class Scene;
 class SqlitePreferenceStore;
 
-// Keeps a backup of the saved game every ten minutes of play and when the game quits (after its last
-// save). Play is counted in frame time, so a headless run keeps one every ten minutes of its game.
+// Keeps a backup of the saved game every ten minutes of play, when the game quits (after its last save)
+// and just before a reset clears it. Play is counted in frame time, so a headless run keeps one every ten
+// minutes of its game.
 class BackupKeeper : public Component {
 public:
     static constexpr double intervalSeconds = 600;
@@ -18,6 +19,7 @@ public:
     static void AddTo(Scene& scene, const SqlitePreferenceStore& store, const std::filesystem::path& dataFolder);
 
 protected:
+    void OnFirstActive() override;
     void OnFrame() override;
     void OnQuit() override;
 

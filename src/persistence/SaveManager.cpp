@@ -242,6 +242,10 @@ void SaveManager::FlushToDisk() {
 }
 
 void SaveManager::DeleteSave() {
+    SaveAndFlush();
+    for (const std::function<void()>& call : beforeReset) {
+        call();
+    }
     PreferenceStore& store = GetScene().Preferences();
     store.SetString("Save", "");
     store.SetString("QuitTime", "");

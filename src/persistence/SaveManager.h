@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     void Save();
     // Resets the saved game; until the next start nothing is saved again. Bound to a control.
     void DeleteSave();
+    // Called by a reset just before it clears the saved game, once the game as it stands is on the disk:
+    // the backups keep it then, so that the game as it was can be put back.
+    std::vector<std::function<void()>> beforeReset;
     // Rebuilds the building from the saved game, or starts a new one.
     void LoadSave();
     // Fills the offline-earnings panel's amounts from the rate and timeDifference, and says how long the

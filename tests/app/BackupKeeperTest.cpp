@@ -54,7 +54,7 @@ protected:
     std::unique_ptr<SqlitePreferenceStore> sqlite;
 };
 
-TEST_F(BackupKeeperTest, AResetGameKeepsNoBackupAndTheGameBeforeItCanBePutBack) {
+TEST_F(BackupKeeperTest, AResetKeepsABackupOfTheGameAsItWasThenAndTheResetGameKeepsNone) {
     OpenGame();
     Income::I->ChangeCoins(5000);
     QuitGame();
@@ -63,19 +63,23 @@ TEST_F(BackupKeeperTest, AResetGameKeepsNoBackupAndTheGameBeforeItCanBePutBack) 
     EXPECT_GE(before[0], 5000);
 
     OpenGame();
+    Income::I->ChangeCoins(7000);  // played on since the newest backup
     Tap("SettingsButton");
     TapIn("PanelSettings", "ResetButton");
     TapIn("PanelResetConfirm", "ConfirmReset");
     TapIn("PanelResetDone", "QuitNow");
     QuitGame();
-    EXPECT_EQ(BackedUpCoins(), before) << "the reset game pushed no backup of a real game out";
+    const std::vector<double> after = BackedUpCoins();
+    ASSERT_EQ(after.size(), 2u) << "one backup at the reset, none of the reset game";
+    EXPECT_GE(after[0], before[0] + 7000) << "the game as it was at the reset";
+    EXPECT_EQ(after[1], before[0]);
 
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(RunSavesRestore(folder.Path(), "1", out, err), 0) << err.str();
+    ASSERT_EQ(RunSavesRestore(folder.Path(), "2", out, err), 0) << err.str();
     OpenGame();
     EXPECT_EQ(GameManager::GM->openFloors, 1);
-    EXPECT_EQ(GameManager::GM->coins, before[0]) << "the game from before the reset is back";
+    EXPECT_EQ(GameManager::GM->coins, after[0]) << "the game from the moment of the reset is back";
 }
 
 }  // namespace
