@@ -32,6 +32,9 @@ Taken Alone(const std::filesystem::path& folder) {
 }
 
 TEST(DataFolderLockTest, OneGameAtATimeHoldsTheFolderAndNothingIsPutBackBesideIt) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a page runs one process, whose file locks hold nothing";
+#endif
     const TemporaryDirectory folder;
     Taken first = ForGame(folder.Path());
     ASSERT_NE(first.lock, nullptr) << first.error;
@@ -49,6 +52,9 @@ TEST(DataFolderLockTest, OneGameAtATimeHoldsTheFolderAndNothingIsPutBackBesideIt
 }
 
 TEST(DataFolderLockTest, AGameStartedWhileABackupIsPutBackWaitsForItRatherThanBeingRefused) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a page runs one process, whose file locks hold nothing";
+#endif
     const TemporaryDirectory folder;
     Taken restore = Alone(folder.Path());
     ASSERT_NE(restore.lock, nullptr) << restore.error;
