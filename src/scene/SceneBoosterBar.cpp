@@ -6,6 +6,7 @@
 #include "boosters/UIBoosterInfoPanel.h"
 #include "boosters/UISpeedBoostBank.h"
 #include "boosters/UITimeBehaviorBoost.h"
+#include "format/NumberSystem.h"
 #include "monetisation/AdsManager.h"
 #include "platform/ParticleSystem.h"
 #include "platform/PointerBlocker.h"
@@ -15,32 +16,67 @@ using namespace GameLayout;
 
 namespace {
 
-// A booster as the bar shows it: its button's picture, the icon of its pop-up, its badge and texts.
+// A booster as the bar shows it: its button's picture and the colour of its sparks.
 struct BoosterLook {
     const char* name;
-    const char* badge;
     Color sparkle;
-    const char* infoDescription;
-    const char* usedDescription;
 };
 
 constexpr BoosterLook boosterLooks[] = {
-    {"BoosterProductionSpeed",
-     "x2",
-     {0.55f, 1, 0.35f, 1},
-     "Production x2: the whole building works twice as fast for a minute of game time.",
-     "Double speed! The building, the trucks and this timer all run twice as fast."},
-    {"BoosterProfitValue",
-     "x3",
-     {1, 0.85f, 0.2f, 1},
-     "Profit x3: for 60 seconds every truck pays three times the value of its load.",
-     "Profit x3! For 60 seconds every truck pays triple."},
-    {"BoosterTruckSpeed",
-     "x2",
-     {0.4f, 0.85f, 1, 1},
-     "Truck speed x2: for 60 seconds trucks come twice as often and drive twice as fast.",
-     "Turbo trucks! For 60 seconds they come twice as often."},
+    {"BoosterProductionSpeed", {0.55f, 1, 0.35f, 1}},
+    {"BoosterProfitValue", {1, 0.85f, 0.2f, 1}},
+    {"BoosterTruckSpeed", {0.4f, 0.85f, 1, 1}},
 };
+
+// How many times as much, in words where a player reads them best.
+std::string TimesAs(double multiplier) {
+    if (multiplier == 2) {
+        return "twice";
+    }
+    if (multiplier == 3) {
+        return "three times";
+    }
+    return NumberSystem::Plain(multiplier) + " times";
+}
+
+std::string ForSeconds(double seconds) {
+    return seconds == 1 ? "1 second" : NumberSystem::Plain(seconds) + " seconds";
+}
+
+// The badge and the two texts of a booster's pop-up, told from the economy's numbers, so that a designer's
+// longer or stronger booster says so.
+struct BoosterTexts {
+    std::string badge;
+    std::string infoDescription;
+    std::string usedDescription;
+};
+
+BoosterTexts TextsOf(int slot, const Economy::Booster& pace) {
+    const std::string times = NumberSystem::Plain(pace.multiplier);
+    const std::string timesAs = TimesAs(pace.multiplier);
+    const std::string during = ForSeconds(pace.seconds);
+    if (slot == 0) {
+        const std::string headline = pace.multiplier == 2   ? "Double speed!"
+                                     : pace.multiplier == 3 ? "Triple speed!"
+                                                            : "Speed x" + times + "!";
+        return {"x" + times,
+                "Production x" + times + ": the whole building works " + timesAs + " as fast for " +
+                    (pace.seconds == 60 ? std::string("a minute") : during) + " of game time.",
+                headline + " The building, the trucks and this timer all run " + timesAs + " as fast."};
+    }
+    if (slot == 1) {
+        const std::string pays = pace.multiplier == 2   ? "double"
+                                 : pace.multiplier == 3 ? "triple"
+                                                        : times + " times as much";
+        return {"x" + times,
+                "Profit x" + times + ": for " + during + " every truck pays " + timesAs + " the value of its load.",
+                "Profit x" + times + "! For " + during + " every truck pays " + pays + "."};
+    }
+    return {"x" + times,
+            "Truck speed x" + times + ": for " + during + " trucks come " + timesAs + " as often and drive " + timesAs +
+                " as fast.",
+            "Turbo trucks! For " + during + " they come " + timesAs + " as often."};
+}
 
 // Where the slots sit along the bar; the banked boost's chip takes the right end.
 constexpr float boosterSlotX[] = {-180, -90, 0};
@@ -96,18 +132,19 @@ Boosters::Timer& SceneBuilder::BuildBooster(SceneObject& bar, int slot) {
         truckBooster->fireworks = &fireworks;
         booster = truckBooster;
     }
-    booster->iconSprite = Picture(std::string(look.name) + "Icon");
-    booster->infoDescription = look.infoDescription;
-    booster->usedDescription = look.usedDescription;
-
-    SceneObject& badge = Rect(button, "Badge", {24, 26}, {30, 20});
-    AddImage(badge, "BoosterBadge");
-    AddText(badge, look.badge, 14, cream).bold = true;
-
-    auto& timer = button.AddComponent<Boosters::Timer>();
     const Economy::Booster& pace = slot == 0   ? economy.boosters.production
                                    : slot == 1 ? economy.boosters.profit
                                                : economy.boosters.truck;
+    BoosterTexts texts = TextsOf(slot, pace);
+    booster->iconSprite = Picture(std::string(look.name) + "Icon");
+    booster->infoDescription = std::move(texts.infoDescription);
+    booster->usedDescription = std::move(texts.usedDescription);
+
+    SceneObject& badge = Rect(button, "Badge", {24, 26}, {30, 20});
+    AddImage(badge, "BoosterBadge");
+    AddText(badge, texts.badge, 14, cream).bold = true;
+
+    auto& timer = button.AddComponent<Boosters::Timer>();
     timer.effectDuration = static_cast<float>(pace.seconds);
     timer.reloadDuration = static_cast<float>(pace.reloadSeconds);
     timer.buttonImage = press.targetGraphic;

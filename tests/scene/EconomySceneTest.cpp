@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "boosters/BoosterBase.h"
 #include "boosters/Timer.h"
 #include "boosters/UITimeBehaviorBoost.h"
 #include "floor/BoxWings.h"
@@ -69,6 +70,48 @@ TEST_F(EconomySceneTest, TheGamePlaysByTheEconomyItIsBuiltWith) {
     EXPECT_EQ(LockCaption(2), "LEVEL 12");
     EXPECT_EQ(UpdateData::UD->costsFloors[0], 45000);
     EXPECT_EQ(Only<BoxWings>().interval, 180);
+}
+
+// What a booster's badge and pop-up say follows its numbers; the design's own boosters read as they always did.
+TEST_F(EconomySceneTest, TheBoostersSayWhatTheEconomyMakesThemDo) {
+    const auto texts = [&](std::string_view name) {
+        const auto& booster = *Find(name).GetComponent<Boosters::BoosterBase>();
+        return std::vector<std::string>{Find(name).Child(1)->GetComponent<Text>()->text,
+                                        booster.infoDescription, booster.usedDescription};
+    };
+    StartGameWithFirstFloor();
+    EXPECT_EQ(texts("BoosterProductionSpeed"),
+              (std::vector<std::string>{
+                  "x2", "Production x2: the whole building works twice as fast for a minute of game time.",
+                  "Double speed! The building, the trucks and this timer all run twice as fast."}));
+    EXPECT_EQ(texts("BoosterProfitValue"),
+              (std::vector<std::string>{
+                  "x3", "Profit x3: for 60 seconds every truck pays three times the value of its load.",
+                  "Profit x3! For 60 seconds every truck pays triple."}));
+    EXPECT_EQ(texts("BoosterTruckSpeed"),
+              (std::vector<std::string>{
+                  "x2", "Truck speed x2: for 60 seconds trucks come twice as often and drive twice as fast.",
+                  "Turbo trucks! For 60 seconds they come twice as often."}));
+
+    Economy pace;
+    pace.boosters.production = {30, 0, 3};
+    pace.boosters.profit = {90, 0, 4};
+    pace.boosters.truck = {45, 0, 2.5};
+    economy = &pace;
+    StartGameWithFirstFloor();
+    EXPECT_EQ(texts("BoosterProductionSpeed"),
+              (std::vector<std::string>{
+                  "x3", "Production x3: the whole building works three times as fast for 30 seconds of game time.",
+                  "Triple speed! The building, the trucks and this timer all run three times as fast."}));
+    EXPECT_EQ(texts("BoosterProfitValue"),
+              (std::vector<std::string>{
+                  "x4", "Profit x4: for 90 seconds every truck pays 4 times the value of its load.",
+                  "Profit x4! For 90 seconds every truck pays 4 times as much."}));
+    EXPECT_EQ(texts("BoosterTruckSpeed"),
+              (std::vector<std::string>{
+                  "x2.5", "Truck speed x2.5: for 45 seconds trucks come 2.5 times as often and drive 2.5 times as fast.",
+                  "Turbo trucks! For 45 seconds they come 2.5 times as often."}));
+    economy = nullptr;
 }
 
 }  // namespace
