@@ -7,6 +7,7 @@
 #include <set>
 
 #include "format/NumberText.h"
+#include "platform/JsonFile.h"
 
 namespace {
 
@@ -173,16 +174,13 @@ std::string Economy::ToJsonText() const {
 }
 
 std::optional<Economy::Fault> Economy::FromJsonText(const std::string& text, Economy& out) {
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        return Fault{"", "is not JSON: it breaks off at byte " + std::to_string(error.byte)};
-    } catch (const Json::exception& error) {
-        return Fault{"", std::string("is not JSON that can be read: ") + error.what()};
+    std::string problem;
+    const std::optional<Json> document = JsonFile::Parse(text, problem);
+    if (!document) {
+        return Fault{"", "is not JSON the game can read: " + problem};
     }
     Economy economy;
-    if (auto fault = Reader(economy).Walk(document, "")) {
+    if (auto fault = Reader(economy).Walk(*document, "")) {
         return fault;
     }
     if (auto fault = Unplayable(economy)) {

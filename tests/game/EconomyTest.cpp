@@ -94,8 +94,9 @@ TEST(EconomyTest, BadFilesAreRefusedWithTheirPlaceAndChangeNothing) {
         {R"({"levels": {"needGrowthLateFrom": 20}})", "/levels/needGrowthLateFrom", "must not come before"},
         {R"({"a/b": 1})", "/a~1b", "is no key of the economy"},
         {"[1, 2]", "", "must be an object of keys"},
-        {R"({"floors": )", "", "is not JSON: it breaks off at byte 12"},
-        {R"({"floors": {"firstBoxInterval": 1e400}})", "", "is not JSON that can be read"},
+        {R"({"floors": )", "", "is not JSON the game can read: it breaks off at byte 11"},
+        {R"({"floors": {"firstBoxInterval": 1e400}})", "",
+         "the number at /floors/firstBoxInterval (byte 37) is beyond what the game can hold"},
     };
     for (const Case& c : cases) {
         Economy economy;
