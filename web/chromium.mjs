@@ -1,5 +1,6 @@
 // Headless Chromium on the built page, shared by the page's test (web/test) and its benchmark
 // (web/bench): the browser, the page's signs of life, and taps on its canvas.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { chromium } from 'playwright-core';
 
@@ -22,7 +23,8 @@ export function launchChromium() {
   });
 }
 
-// What the game reports of itself (cratewick_status): frames, coins, open floors, designs.
+// What the game reports of itself (cratewick_status): frames, coins, open floors, designs, the save
+// record and the panel on top.
 export async function status(page) {
   return JSON.parse(await page.evaluate(() => Module.ccall('cratewick_status', 'string', [], [])));
 }
@@ -30,6 +32,17 @@ export async function status(page) {
 export async function waitForFrames(page, frames, timeout = 30000) {
   await page.waitForFunction((n) => typeof Module !== 'undefined' && Module.framesShown >= n, frames,
     { timeout, polling: 20 });
+}
+
+// Waits until the game's status passes a test, given as the body of a function of status and value.
+export async function waitForStatus(page, test, argument, timeout = 10000) {
+  await page.waitForFunction(([source, value]) => {
+    if (typeof Module === 'undefined' || !(Module.framesShown > 0)) {
+      return false;
+    }
+    const shown = JSON.parse(Module.ccall('cratewick_status', 'string', [], []));
+    return new Function('status', 'value', source)(shown, value);
+  }, [test, argument], { timeout, polling: 50 });
 }
 
 // A tap at a point of the 480 x 854 canvas, wherever the page has scaled it to; waits while the
@@ -66,4 +79,21 @@ export async function keepInBrowser(page, origin, files) {
     });
     db.close();
   }, Object.entries(files).map(([name, contents]) => [name, [...contents]]));
+}
+
+// Plays through what stands in the way until the game shows the panel wanted ('' for none): the
+// welcome back takes its free coins, a reward (a carrier tapped on its way past pays one too) its
+// COLLECT, and with no panel open, a tap at x, y opens the one wanted. A tap while a panel moves in
+// may go to nothing, so each is tried again until the panel changes.
+export async function bringPanel(page, wanted, x, y) {
+  for (let attempt = 0; ; ++attempt) {
+    const { panel } = await status(page);
+    if (panel === wanted) {
+      return;
+    }
+    assert.ok(attempt < 30 && (panel !== '' || x !== undefined), `${wanted || 'no panel'} shows, not ${panel}`);
+    const [atX, atY] = { PanelOfflineEarnings: [145, 460], PanelReward: [240, 537], '': [x, y] }[panel] ?? [];
+    assert.ok(atX !== undefined, `the test knows no way past ${panel}`);
+    await tap(page, atX, atY);
+  }
 }

@@ -3,6 +3,21 @@
 var Module = typeof Module !== 'undefined' ? Module : {};
 
 Module.canvas = document.getElementById('canvas');
+
+// The game's log lines ("[info] ...", "[warning] ...", "[error] ...", its stderr) go to the console at
+// their own level; anything else on stderr is a warning.
+Module.printErr = function (text) {
+  var line = /^\[(info|warning|error)\] (.*)$/.exec(text);
+  if (!line) {
+    console.warn(text);
+  } else if (line[1] === 'info') {
+    console.info(line[2]);
+  } else if (line[1] === 'warning') {
+    console.warn(line[2]);
+  } else {
+    console.error(line[2]);
+  }
+};
 Module.framesShown = 0;
 Module.firstFrameAt = null;
 

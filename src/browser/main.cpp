@@ -220,6 +220,8 @@ int main() {
     page->session = std::make_unique<GameSession>(*page->preferences, page->clock, *page->audio, options);
     page->session->Start();
     page->game = std::make_unique<WindowedGame>(*page->window, page->session->GetScene(), page->audio.get());
+    // A page cannot close itself: Escape only closes the open panel.
+    page->game->SetEscapeQuits(false);
     SDL_AddEventWatch(WatchVisibility, page);
     page->lastFrame = page->lastSync = SteadyClock::now();
     // The browser calls each frame when it draws (requestAnimationFrame): no sleeping in between.

@@ -287,7 +287,7 @@ void WindowedGame::ReleaseAt(Vec2 pixel) {
 }
 
 void WindowedGame::OnEscape() {
-    if (EscapeKey::CloseTopPanel(scene)) {
+    if (EscapeKey::CloseTopPanel(scene) || !escapeQuits) {
         quitAsked = false;
         return;
     }

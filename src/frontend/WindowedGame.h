@@ -37,6 +37,9 @@ public:
     bool StepFrame(double seconds);
     // The page went out of sight or came back: out of sight the game pauses, as a minimised window does.
     void SetHidden(bool hidden);
+    // Whether Escape with no panel open asks to quit (a second Escape quits). A page cannot close
+    // itself: there Escape only closes the open panel.
+    void SetEscapeQuits(bool quits) { escapeQuits = quits; }
 
 private:
     void HandleEvent(const SDL_Event& event);
@@ -59,6 +62,7 @@ private:
     SceneRenderer renderer;
     Letterbox view;
     std::chrono::steady_clock::time_point quitAskedAt;
+    bool escapeQuits = true;
     bool quitAsked = false;
     bool quit = false;
     bool hasFocus = true;

@@ -41,11 +41,13 @@ bool Cream(int r, int g, int b) {
 class SceneDrawing : public OffscreenGameFixture {
 protected:
     // Sends input as SDL delivers it and lets the window run a few frames, in real time.
-    void RunWindow(const std::vector<SDL_Event>& events, std::int64_t frames = 3) {
+    void RunWindow(const std::vector<SDL_Event>& events, std::int64_t frames = 3, bool escapeQuits = true) {
         for (SDL_Event event : events) {
             SDL_PushEvent(&event);
         }
-        WindowedGame(*window, GetScene()).Run({frames, std::nullopt});
+        WindowedGame game(*window, GetScene());
+        game.SetEscapeQuits(escapeQuits);
+        game.Run({frames, std::nullopt});
     }
     SDL_Event Mouse(Uint32 type, SDL_Point at) const {
         SDL_Event event{};
@@ -403,6 +405,22 @@ TEST_F(SceneDrawing, EscapeClosesTheOpenPanelThenAsksBeforeQuitting) {
     EXPECT_EQ(GetScene().Time().frameCount - before, 5);
     RunWindow({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE)}, 600);
     EXPECT_LT(GetScene().Time().frameCount - before, 60);
+}
+
+// The page's game has no quit on Escape: there it closes the open panel, and with none open does nothing.
+TEST_F(SceneDrawing, WhereEscapeDoesNotQuitItOnlyClosesTheOpenPanel) {
+    StartGameWithFirstFloor();
+    RunFrames(1);
+    SceneObject& panel = Find("PanelUpdateFloor");
+    RunWindow(Click(CentreOf(Find("FLOOR0"))), 3, false);
+    ASSERT_TRUE(panel.ActiveInHierarchy());
+
+    RunWindow({Key(SDLK_ESCAPE)}, 12, false);
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+
+    const std::int64_t before = GetScene().Time().frameCount;
+    RunWindow({Key(SDLK_ESCAPE), Key(SDLK_ESCAPE), Key(SDLK_AC_BACK), Key(SDLK_ESCAPE)}, 60, false);
+    EXPECT_EQ(GetScene().Time().frameCount - before, 60);
 }
 
 }  // namespace

@@ -1,23 +1,33 @@
 // The page timed in headless Chromium: how long from opening it to its first frame (cold: a new
 // browser profile each time, nothing cached), step by step, and the frame time of the whole building
-// (all 20 floors open at their last levels) on a high-density screen.
-// Usage: node web/bench/page.bench.mjs [--runs N] [--seconds S]  (after scripts/web.sh; needs python3's
-// sqlite3 module, which comes with Debian's python3, to write the building's saved game)
+// (all 20 floors open at their last levels, the panels of its start closed) on a phone's screen.
+// Usage: node web/bench/page.bench.mjs [--runs N] [--seconds S] [--screen WIDTHxHEIGHTxPIXELS]
+// (after scripts/web.sh; the screen in CSS pixels and pixels per CSS pixel, default 390x844x3, a
+// phone's; needs python3's sqlite3 module, which comes with Debian's python3, to write the building's
+// saved game)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { fileURLToPath } from 'node:url';
-import { keepInBrowser, launchChromium, waitForFrames } from '../chromium.mjs';
+import { bringPanel, keepInBrowser, launchChromium, status, waitForFrames, waitForStatus } from '../chromium.mjs';
 import { serveFolder } from '../serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const buildFolder = path.resolve(here, '../..', process.env.CRATEWICK_WEB_BUILD ?? 'build-web');
 const { values: options } = parseArgs({
-  options: { runs: { type: 'string', default: '7' }, seconds: { type: 'string', default: '10' } },
+  options: {
+    runs: { type: 'string', default: '7' },
+    seconds: { type: 'string', default: '10' },
+    screen: { type: 'string', default: '390x844x3' },
+  },
 });
-const screen = { viewport: { width: 540, height: 900 }, deviceScaleFactor: 2 };
+const [width, height, pixels] = options.screen.split('x').map(Number);
+if (!(width > 0 && height > 0 && pixels > 0)) {
+  throw new Error(`--screen takes WIDTHxHEIGHTxPIXELS, as 390x844x3, not ${options.screen}`);
+}
+const screen = { viewport: { width, height }, deviceScaleFactor: pixels, isMobile: true, hasTouch: true };
 const steps = ['code ready', 'saved files read', 'game built', 'first frame'];
 
 function median(values) {
@@ -25,11 +35,12 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// The saved game of a building with every floor open, designed and at its last level: the upgrade
-// keys and their last levels come from the game's own table.
-function fullBuildingSave() {
-  const table = execFileSync('node', [path.join(buildFolder, 'cratewick-cli.js'), 'tables', 'upgrades'],
-    { encoding: 'utf8', maxBuffer: 64 << 20 });
+// The data folder of a building with every floor open, designed and at its last level: a game the
+// player bot began (so every key the game keeps is there, the consent answered), its record then
+// given every upgrade at its last level, as the game's own table has them, and every floor a design.
+function fullBuilding() {
+  const cli = path.join(buildFolder, 'cratewick-cli.js');
+  const table = execFileSync('node', [cli, 'tables', 'upgrades'], { encoding: 'utf8', maxBuffer: 64 << 20 });
   const lastLevels = new Map();
   for (const line of table.trim().split('\n').slice(1)) {
     const [key, level] = line.split(',');
@@ -38,23 +49,28 @@ function fullBuildingSave() {
   const floors = [...lastLevels.keys()].filter((key) => /^FLOOR\d+$/.test(key)).length;
   const record = `1e40=0=0=${floors},` + [...lastLevels].map(([key, level]) => `${key}=${level},`).join('');
   const list = (pick) => Array.from({ length: floors }, (_, floor) => pick(floor)).join(',') + ',';
-  const rows = [
-    ['Version', 2, 1.0], ['Save', 0, record], ['Lvl', 1, 99], ['Exp', 0, '0'], ['TutorialStep', 1, 5],
-    ['Products', 0, list((floor) => 2 * floor)], ['Workers', 0, list((floor) => floor % 4)],
-    ['Walls', 0, list((floor) => floor % 3)],
+  const values = [
+    ['Save', record], ['Lvl', 99], ['Exp', '0'], ['OfflineEarningsOneSecond', '1e38'],
+    ['Products', list((floor) => 2 * floor)], ['Workers', list((floor) => floor % 4)],
+    ['Walls', list((floor) => floor % 3)],
   ];
   const folder = mkdtempSync(path.join(tmpdir(), 'cratewick-bench-'));
-  const file = path.join(folder, 'prefs.sqlite');
-  execFileSync('/usr/bin/python3', ['-c', `
+  try {
+    execFileSync('node', [cli, 'simulate', '--autoplay', '--seconds', '120', '--data-dir', folder], { stdio: 'ignore' });
+    execFileSync('/usr/bin/python3', ['-c', `
 import json, sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
-db.execute('CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)')
-db.executemany('INSERT INTO prefs VALUES (?, ?, ?)', json.loads(sys.argv[2]))
+for key, value in json.loads(sys.argv[2]):
+    if db.execute('UPDATE prefs SET value = ? WHERE key = ?', (value, key)).rowcount != 1:
+        sys.exit('the saved game has no ' + key)
 db.commit()
-`, file, JSON.stringify(rows)]);
-  const contents = readFileSync(file);
-  rmSync(folder, { recursive: true, force: true });
-  return { floors, contents };
+`, path.join(folder, 'prefs.sqlite'), JSON.stringify(values)]);
+    const files = Object.fromEntries(['prefs.sqlite', 'consent.json', 'settings.json']
+      .map((name) => [name, readFileSync(path.join(folder, name))]));
+    return { floors, files };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 async function timeFirstFrames(browser, server, runs) {
@@ -84,26 +100,37 @@ async function timeFirstFrames(browser, server, runs) {
 }
 
 async function timeFullBuilding(browser, server, seconds) {
-  const { floors, contents } = fullBuildingSave();
+  const { floors, files } = fullBuilding();
   const context = await browser.newContext(screen);
   const page = await context.newPage();
-  await keepInBrowser(page, server.url, { 'prefs.sqlite': contents });
+  const warnings = [];
+  page.on('console', (message) => {
+    if (message.type() === 'warning') {
+      warnings.push(message.text());
+    }
+  });
+  await keepInBrowser(page, server.url, files);
   await page.goto(server.url + '/cratewick.html');
   await waitForFrames(page, 1);
-  const opened = await page.evaluate(() => JSON.parse(Module.ccall('cratewick_status', 'string', [], [])).openFloors);
-  if (opened !== floors) {
-    throw new Error(`the page opened ${opened} floors of the saved ${floors}`);
+  const opened = (await status(page)).openFloors;
+  if (opened !== floors || warnings.some((text) => text.startsWith('Saved game'))) {
+    throw new Error(`the page opened ${opened} floors of the saved ${floors}: ${warnings.join('; ')}`);
   }
+  // The welcome back opens on the building: its coins are taken, and the reward collected.
+  await waitForStatus(page, 'return status.panel !== ""');
+  await bringPanel(page, '');
   // The boxes fill the lift for a while; then the frames are counted.
   await page.waitForTimeout(5000);
   const read = () => page.evaluate(() => [Module.framesShown, Module.frameMilliseconds, performance.now()]);
   const [frames0, busy0, at0] = await read();
   await page.waitForTimeout(seconds * 1000);
   const [frames1, busy1, at1] = await read();
+  const picture = path.join(buildFolder, 'bench-building.png');
+  await page.screenshot({ path: picture });
   const frames = frames1 - frames0;
   console.log(`The ${floors}-floor building, ${frames} frames in ${((at1 - at0) / 1000).toFixed(1)} s: ` +
     `${(frames / (at1 - at0) * 1000).toFixed(1)} frames a second, the game's own time ` +
-    `${((busy1 - busy0) / frames).toFixed(2)} ms a frame (input, frame and drawing)`);
+    `${((busy1 - busy0) / frames).toFixed(2)} ms a frame (input, frame and drawing); it looked like ${picture}`);
   await context.close();
 }
 

@@ -10,7 +10,9 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { canvasHeight, canvasWidth, keepInBrowser, launchChromium, status, tap, waitForFrames } from '../chromium.mjs';
+import {
+  bringPanel, canvasHeight, canvasWidth, keepInBrowser, launchChromium, status, tap, waitForFrames, waitForStatus,
+} from '../chromium.mjs';
 import { serveFolder } from '../serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -91,13 +93,7 @@ test('a new game starts, is played through the welcome and the chooser, and surv
     };
   });
   const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') {
-      errors.push(message.text());
-    }
-  });
+  const pageConsole = watchConsole(page);
 
   await page.goto(server.url + '/cratewick.html');
   await waitForFrames(page, 1);
@@ -178,6 +174,7 @@ test('a new game starts, is played through the welcome and the chooser, and surv
   // The browser has the saved game once its copy to IndexedDB is done (a tab closed sooner keeps the save before).
   await page.evaluate(() => Module.syncDataFolder());
   await page.waitForFunction(() => !Module.dataFolderSyncing(), null, { timeout: 10000, polling: 50 });
+  await pageConsole.check(['info']);
   await page.reload();
   await waitForFrames(page, 5);
   const reloaded = await status(page);
@@ -197,6 +194,16 @@ test('a new game starts, is played through the welcome and the chooser, and surv
 
   await page.screenshot({ path: path.join(buildFolder, 'page.png') });
 
+  // Escape closes the open panel and, with none open, does nothing: the page has no quit on it.
+  await tap(page, 447, 34);
+  assert.equal((await status(page)).panel, 'PanelSettings');
+  for (let press = 0; press < 3; ++press) {
+    await page.keyboard.press('Escape');
+    await waitForFrames(page, (await status(page)).frames + 10);
+  }
+  assert.equal((await status(page)).panel, '');
+  assert.equal(await page.locator('#ended').count(), 0, 'the game goes on');
+
   // QUIT GAME stops the game; a page cannot close itself, so it says the game is saved, and a tap on
   // that note plays on.
   await tap(page, 447, 34);
@@ -207,56 +214,54 @@ test('a new game starts, is played through the welcome and the chooser, and surv
   await page.waitForTimeout(300);
   assert.equal(await page.evaluate(() => Module.framesShown), stoppedAt, 'no frames after the quit');
   await page.waitForFunction(() => !Module.dataFolderSyncing(), null, { timeout: 10000, polling: 50 });
+  await pageConsole.check();
   await page.locator('#ended').click();
   await page.waitForLoadState('load');
   await waitForFrames(page, 5);
   assert.equal((await status(page)).openFloors, played.openFloors, 'the quit game plays on');
   step('quit and played again');
-  assert.deepEqual(errors, []);
+  await pageConsole.check();
   await context.close();
 });
 
-// The page's errors: uncaught ones and those written to the console as errors.
-function watchErrors(page) {
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') {
-      errors.push(message.text());
+// Watches the page's console: the game's log lines come to it at their own level, and nothing else is
+// an error. check(levels) holds what the console showed since the page's document opened, or since
+// the last check, to the lines of the data folder's log (which the document writes), among them lines
+// of each level named. A test checks before it leaves a document: the lines a document writes after its
+// last copy to IndexedDB are not in the log the next one reads.
+function watchConsole(page) {
+  let shown = [];
+  const uncaught = [];
+  page.on('pageerror', (error) => uncaught.push(error.message));
+  page.on('console', (message) => shown.push({ type: message.type(), text: message.text() }));
+  page.on('framenavigated', (frame) => {
+    if (frame === page.mainFrame()) {
+      shown = [];
     }
   });
-  return errors;
-}
-
-async function waitForStatus(page, test, argument, timeout = 10000) {
-  await page.waitForFunction(([source, value]) => {
-    if (typeof Module === 'undefined' || !(Module.framesShown > 0)) {
-      return false;
-    }
-    const shown = JSON.parse(Module.ccall('cratewick_status', 'string', [], []));
-    return new Function('status', 'value', source)(shown, value);
-  }, [test, argument], { timeout, polling: 50 });
+  return {
+    async check(expected = []) {
+      const log = await page.evaluate(() => FS.readFile('/data/cratewick.log', { encoding: 'utf8' }));
+      const levels = new Map();
+      for (const line of log.split('\n')) {
+        const [, level, message] = /^\S+ \S+ \[(info|warning|error)\] (.*)$/.exec(line) ?? [];
+        if (level) {
+          levels.set(message, (levels.get(message) ?? new Set()).add(level));
+        }
+      }
+      const logged = shown.filter((line) => levels.has(line.text));
+      assert.deepEqual(expected.filter((type) => !logged.some((line) => line.type === type)), [],
+        'the log\'s lines of each level reach the console');
+      assert.deepEqual(logged.filter((line) => !levels.get(line.text).has(line.type)), [], 'each line at its level');
+      const errors = shown.filter((line) => line.type === 'error' && !levels.has(line.text)).map((line) => line.text);
+      assert.deepEqual([...uncaught.splice(0), ...errors], []);
+      shown = [];
+    },
+  };
 }
 
 function deliveryLevel(shown) {
   return Number(/DELIVERY=(\d+)/.exec(shown.save)[1]);
-}
-
-// Plays through what stands in the way until the game shows the panel wanted ('' for none): the
-// welcome back takes its free coins, a reward (a carrier tapped on its way past pays one too) its
-// COLLECT, and with no panel open, a tap at x, y opens the one wanted. A tap while a panel moves in
-// may go to nothing, so each is tried again until the panel changes.
-async function bringPanel(page, wanted, x, y) {
-  for (let attempt = 0; ; ++attempt) {
-    const { panel } = await status(page);
-    if (panel === wanted) {
-      return;
-    }
-    assert.ok(attempt < 30 && (panel !== '' || x !== undefined), `${wanted || 'no panel'} shows, not ${panel}`);
-    const [atX, atY] = { PanelOfflineEarnings: [145, 460], PanelReward: [240, 537], '': [x, y] }[panel] ?? [];
-    assert.ok(atX !== undefined, `the test knows no way past ${panel}`);
-    await tap(page, atX, atY);
-  }
 }
 
 // A played game opens on its welcome back: its free coins, then the reward's COLLECT, whose coin
@@ -280,7 +285,7 @@ async function buyDelivery(page) {
 test('one tab plays: PLAY HERE hands the game over saved, back and forth, and no purchase is lost', async () => {
   const context = await browser.newContext({ viewport: { width: 480, height: 854 } });
   const first = await context.newPage();
-  const firstErrors = watchErrors(first);
+  const firstConsole = watchConsole(first);
   await keepInBrowser(first, server.url, playedGame);
   await first.goto(server.url + '/cratewick.html');
   await collectWelcomeBack(first);
@@ -290,7 +295,7 @@ test('one tab plays: PLAY HERE hands the game over saved, back and forth, and no
   // A second tab of the page finds the game playing in the first: it says so, and has not read the
   // saved files, let alone started the game.
   const second = await context.newPage();
-  const secondErrors = watchErrors(second);
+  const secondConsole = watchConsole(second);
   await second.goto(server.url + '/cratewick.html');
   const note = second.locator('#elsewhere');
   await note.waitFor();
@@ -313,6 +318,7 @@ test('one tab plays: PLAY HERE hands the game over saved, back and forth, and no
   step(`handed over; DELIVERY ${boughtInSecond} bought in the second tab`);
 
   // Back to the first tab, which starts afresh from the second's save.
+  await firstConsole.check();
   await stopped.locator('button').click();
   await first.waitForLoadState('load');
   await waitForFrames(first, 1);
@@ -321,20 +327,25 @@ test('one tab plays: PLAY HERE hands the game over saved, back and forth, and no
 
   // And a reload of the playing tab keeps both.
   await first.evaluate(() => new Promise((resolve) => Module.afterDataFolderSynced(resolve)));
+  await firstConsole.check();
   await first.reload();
   await waitForFrames(first, 1);
   assert.equal(deliveryLevel(await status(first)), boughtInSecond, 'kept across a reload');
   step('handed back and reloaded');
-  assert.deepEqual(firstErrors, []);
-  assert.deepEqual(secondErrors, []);
+  await firstConsole.check();
+  await secondConsole.check();
   await context.close();
 });
 
 test('the page installs, and plays on offline with the same save', async () => {
   const context = await browser.newContext({ viewport: { width: 480, height: 854 } });
   const page = await context.newPage();
-  const errors = watchErrors(page);
-  await keepInBrowser(page, server.url, playedGame);
+  const pageConsole = watchConsole(page);
+  // With house ads off, their loads fail (errors in the log); a setting of the wrong kind is a warning.
+  const settings = JSON.parse(playedGame['settings.json']);
+  settings.houseAds.enabled = false;
+  settings.store.address = 5;
+  await keepInBrowser(page, server.url, { ...playedGame, 'settings.json': Buffer.from(JSON.stringify(settings)) });
   await page.goto(server.url + '/cratewick.html');
   await collectWelcomeBack(page);
   const bought = await buyDelivery(page);
@@ -347,6 +358,7 @@ test('the page installs, and plays on offline with the same save', async () => {
   await page.evaluate(() => new Promise((resolve) => Module.afterDataFolderSynced(resolve)));
   step('the page played online');
 
+  await pageConsole.check();
   await context.setOffline(true);
   await page.reload();
   await waitForFrames(page, 1);
@@ -373,7 +385,7 @@ test('the page installs, and plays on offline with the same save', async () => {
   assert.deepEqual(manifest.icons, ['192x192 any', '512x512 any', '192x192 maskable', '512x512 maskable']);
   await context.setOffline(false);
   step('reloaded and played offline');
-  assert.deepEqual(errors, []);
+  await pageConsole.check(['warning', 'error']);
   await context.close();
 });
 
