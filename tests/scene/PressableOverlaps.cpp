@@ -210,8 +210,10 @@ std::vector<MisplacedText> MisplacedTexts(const Scene& scene, bool cutsCount) {
     for (const auto& [object, covered] : TextsAndWhetherCovered(scene)) {
         const Text& label = *object->GetComponent<Text>();
         const WorldRect box = object->WorldBounds();
+        // A copy of the binding, which the browser build's compiler (clang 14) cannot capture.
+        const SceneObject* textObject = object;
         const auto report = [&](std::string fault) {
-            misplaced.push_back({PathOf(*object), label.text, std::move(fault)});
+            misplaced.push_back({PathOf(*textObject), label.text, std::move(fault)});
         };
         if (cutsCount && !covered && ClipRect::VisibleBounds(*object) != box) {
             report("cut by a clip");
