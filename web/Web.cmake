@@ -88,7 +88,7 @@ function(cratewick_web_targets)
     # The HTML minifier is not among Debian's packages; the page is small anyway.
     -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,ccall]
-    -sEXPORTED_FUNCTIONS=[_main,_cratewick_status,_cratewick_let_go])
+    -sEXPORTED_FUNCTIONS=[_main,_cratewick_status,_cratewick_place,_cratewick_let_go])
   set_target_properties(cratewick_page PROPERTIES OUTPUT_NAME cratewick SUFFIX .html
                         LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html;${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/library.js;${page_fonts}")
 

@@ -81,19 +81,29 @@ export async function keepInBrowser(page, origin, files) {
   }, Object.entries(files).map(([name, contents]) => [name, [...contents]]));
 }
 
+// Taps an object of the game where it shows, found by its path of names
+// ("PanelReward/Backdrop/CollectButton"), and waits as tap() does.
+export async function tapObject(page, objectPath) {
+  const place = await page.evaluate((name) => Module.ccall('cratewick_place', 'string', ['string'], [name]), objectPath);
+  assert.ok(place, `${objectPath} shows`);
+  const [x, y] = place.split(',').map(Number);
+  await tap(page, x * canvasWidth, y * canvasHeight);
+}
+
 // Plays through what stands in the way until the game shows the panel wanted ('' for none): the
 // welcome back takes its free coins, a reward (a carrier tapped on its way past pays one too) its
-// COLLECT, and with no panel open, a tap at x, y opens the one wanted. A tap while a panel moves in
-// may go to nothing, so each is tried again until the panel changes.
-export async function bringPanel(page, wanted, x, y) {
+// COLLECT, and with no panel open, a tap on the object named opens the one wanted. A tap while a panel
+// moves in may go to nothing, so each is tried again until the panel changes.
+export async function bringPanel(page, wanted, opener) {
+  const ways = { PanelOfflineEarnings: 'PanelOfflineEarnings/Card/FreeButton',
+    PanelReward: 'PanelReward/Backdrop/CollectButton', '': opener };
   for (let attempt = 0; ; ++attempt) {
     const { panel } = await status(page);
     if (panel === wanted) {
       return;
     }
-    assert.ok(attempt < 30 && (panel !== '' || x !== undefined), `${wanted || 'no panel'} shows, not ${panel}`);
-    const [atX, atY] = { PanelOfflineEarnings: [145, 460], PanelReward: [240, 537], '': [x, y] }[panel] ?? [];
-    assert.ok(atX !== undefined, `the test knows no way past ${panel}`);
-    await tap(page, atX, atY);
+    assert.ok(attempt < 30, `${wanted || 'no panel'} shows, not ${panel}`);
+    assert.ok(ways[panel], `the test knows no way past ${panel || 'the building'} to ${wanted || 'no panel'}`);
+    await tapObject(page, ways[panel]);
   }
 }

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
@@ -24,12 +26,13 @@
 #include "format/NiceCurrencyFormat.h"
 #include "frontend/EscapeKey.h"
 #include "frontend/GameWindow.h"
+#include "frontend/SceneRenderer.h"
 #include "frontend/SdlAudioBackend.h"
 #include "frontend/WindowedGame.h"
 #include "game/GameManager.h"
 #include "persistence/SaveManager.h"
-#include "platform/Image.h"
 #include "platform/GameSettings.h"
+#include "platform/Image.h"
 #include "platform/LocalAdService.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -176,6 +179,37 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cratewick_status() {
              ",\"workers\":" + quoted(store.GetString("Workers")) + ",\"walls\":" + quoted(store.GetString("Walls")) +
              ",\"save\":" + quoted(SaveManager::SaveRecord()) + ",\"panel\":" + quoted(panel ? panel->Name() : "") + "}";
     return status.c_str();
+}
+
+// Where an object shows on the canvas, for the page's test to tap it as a player would: "x,y", the
+// centre of the object found by its path of names ("PanelReward/Backdrop/CollectButton"), as fractions
+// of the canvas's width and height; empty when the object is not there or not shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* cratewick_place(const char* path) {
+    static std::string place;
+    place.clear();
+    if (!thePage || !thePage->session) {
+        return "";
+    }
+    const Scene& scene = thePage->session->GetScene();
+    const std::string_view names = path;
+    SceneObject* object = nullptr;
+    for (std::size_t start = 0; start <= names.size();) {
+        const std::size_t end = std::min(names.find('/', start), names.size());
+        const std::string_view name = names.substr(start, end - start);
+        object = object ? object->FindChild(name) : scene.FindObject(name);
+        if (!object) {
+            return "";
+        }
+        start = end + 1;
+    }
+    if (!object->ActiveInHierarchy()) {
+        return "";
+    }
+    const Vec2 output = thePage->window->OutputPixels();
+    const Vec3 centre = object->WorldPosition();
+    const Vec2 pixel = SceneRenderer::ViewOf(scene, output).WorldToPixel({centre.x, centre.y});
+    place = std::to_string(pixel.x / output.x) + "," + std::to_string(pixel.y / output.y);
+    return place.c_str();
 }
 
 int main() {

@@ -11,7 +11,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  bringPanel, canvasHeight, canvasWidth, keepInBrowser, launchChromium, status, tap, waitForFrames, waitForStatus,
+  bringPanel, canvasHeight, canvasWidth, keepInBrowser, launchChromium, status, tap, tapObject, waitForFrames,
+  waitForStatus,
 } from '../chromium.mjs';
 import { serveFolder } from '../serve.mjs';
 
@@ -273,9 +274,9 @@ async function collectWelcomeBack(page) {
 
 // Buys one level of DELIVERY in its panel and closes it; resolves to the level bought.
 async function buyDelivery(page) {
-  await bringPanel(page, 'PanelUpdateDelivery', 357, 590);
+  await bringPanel(page, 'PanelUpdateDelivery', 'LoadingBay/DELIVERY');
   const level = deliveryLevel(await status(page));
-  await tap(page, 240, 657);
+  await tapObject(page, 'PanelUpdateDelivery/Card/BuyButton');
   await waitForStatus(page, 'return Number(/DELIVERY=(\\d+)/.exec(status.save)[1]) === value', level + 1);
   await page.keyboard.press('Escape');
   await waitForStatus(page, 'return status.panel === ""');
