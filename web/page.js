@@ -104,11 +104,20 @@ Module.oneTab = (function () {
   var letGoAsked = false;
   var lettingGo = false;
 
+  // The note stands where "Loading…" would: the two never show together.
+  function showLoading(shown) {
+    var loading = document.getElementById('loading');
+    if (loading) {
+      loading.style.visibility = shown ? 'visible' : 'hidden';
+    }
+  }
+
   function removeNote() {
     var note = document.getElementById('elsewhere');
     if (note) {
       note.remove();
     }
+    showLoading(true);
   }
 
   function showNote(text) {
@@ -126,6 +135,7 @@ Module.oneTab = (function () {
     button.addEventListener('click', playHere);
     note.append(message, button);
     document.body.appendChild(note);
+    showLoading(false);
   }
 
   // Holds the lock until release() is called.

@@ -27,7 +27,7 @@ public:
     std::string GetResponseInfo() const override { return ResponseOf(unit, creative); }
 
 protected:
-    void Present(HouseAdScreen::Kind kind, std::function<void()> onEarned, std::string earlyCloseNote = "") {
+    void Present(HouseAdScreen::Kind kind, std::function<void()> onEarned, std::string closeNote = "") {
         if (!CanShowAd()) {
             this->onAdFullScreenContentFailed.Post(AdError{4, used        ? "The ad was already shown"
                                                               : destroyed ? "The ad was destroyed"
@@ -42,7 +42,7 @@ protected:
                                        ad->onAdFullScreenContentClosed.Post();
                                    }
                                },
-                               std::move(earlyCloseNote)});
+                               std::move(closeNote)});
     }
 
     HouseAdScreen& screen;

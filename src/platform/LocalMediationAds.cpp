@@ -78,7 +78,7 @@ bool LocalMediationAds::IsInterstitialReady(const std::string& unit) const {
 void LocalMediationAds::ShowInterstitial(const std::string& unit) {
     if (const std::optional<int> creative = Take(interstitials, unit, onInterstitialDisplayFailed)) {
         screen.ShowFullScreen({HouseAdScreen::Kind::Interstitial, *creative, servedBy, nullptr,
-                               [this, unit] { onInterstitialHidden.Post(unit); }});
+                               [this, unit] { onInterstitialHidden.Post(unit); }, {}});
     }
 }
 
@@ -96,7 +96,7 @@ void LocalMediationAds::ShowRewarded(const std::string& unit) {
                                [this, unit] {
                                    onRewardedReceivedReward.Post(unit, AdReward{"coins", 1});
                                },
-                               [this, unit] { onRewardedHidden.Post(unit); }});
+                               [this, unit] { onRewardedHidden.Post(unit); }, {}});
     }
 }
 
@@ -189,7 +189,7 @@ void LocalMediationAds::ShowAppOpen(const std::string& unit) {
     const int creative = *appOpens[unit];
     appOpens[unit].reset();
     screen.ShowFullScreen(
-        {HouseAdScreen::Kind::AppOpen, creative, servedBy, nullptr, [this, unit] { onAppOpenHidden.Post(unit); }});
+        {HouseAdScreen::Kind::AppOpen, creative, servedBy, nullptr, [this, unit] { onAppOpenHidden.Post(unit); }, {}});
 }
 
 void LocalMediationAds::LoadAppOpen(const std::string& unit) {

@@ -301,6 +301,7 @@ test('one tab plays: PLAY HERE hands the game over saved, back and forth, and no
   const note = second.locator('#elsewhere');
   await note.waitFor();
   assert.equal(await note.locator('p').textContent(), 'Cratewick is open in another tab');
+  assert.equal(await second.locator('#loading').isVisible(), false, '"Loading…" does not show under the note');
   assert.deepEqual(await second.evaluate(() => [Module.framesShown, FS.readdir('/data')]), [0, ['.', '..']]);
   await second.screenshot({ path: path.join(buildFolder, 'page-other-tab.png') });
 
