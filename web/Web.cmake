@@ -29,7 +29,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${CRATEWICK_NODE}")
 # library knows only the C locale), file locks (its flock takes any lock at once), programs of its own to start
 # (the sweep).
 set(CRATEWICK_HOST_ONLY_TESTS
-    "SqlitePreferenceStoreTest.AKilledProcessLeavesAWholeFlush:SystemClockTest.OffsetFollowsTheZoneAcrossDaylightSaving:LogTest.StderrShowsLevelTagsAndHidesLevelsBelowTheChosenOne:NumberText.DoesNotDependOnTheProcessLocale:UserCulture.TheDecimalSeparatorComesFromTheUsersLocale:SavesCommandTest.RestoreRefusesWhileTheGameRunsAndWhatItCannotPutBack:SweepCommandTest.*:EconomyCommandTest.ASweepAgainstASecondEconomyRunsTheSameRunsByBoth")
+    "SqlitePreferenceStoreTest.AKilledProcessLeavesAWholeFlush:SystemClockTest.OffsetFollowsTheZoneAcrossDaylightSaving:LogTest.StderrShowsLevelTagsAndHidesLevelsBelowTheChosenOne:NumberText.DoesNotDependOnTheProcessLocale:UserCulture.TheDecimalSeparatorComesFromTheUsersLocale:SavesCommandTest.RestoreRefusesWhileTheGameRunsAndWhatItCannotPutBack:FolderGameTest.TheGameHoldsItsFolderWhileItStartsAgain:SweepCommandTest.*:EconomyCommandTest.ASweepAgainstASecondEconomyRunsTheSameRunsByBoth")
 
 # The game throws and catches exceptions; the browser build's C++ library lacks a few standard
 # headers (web/compat fills them in).
@@ -88,7 +88,7 @@ function(cratewick_web_targets)
     # The HTML minifier is not among Debian's packages; the page is small anyway.
     -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency,ccall]
-    -sEXPORTED_FUNCTIONS=[_main,_cratewick_status,_cratewick_place,_cratewick_let_go])
+    -sEXPORTED_FUNCTIONS=[_main,_cratewick_status,_cratewick_place,_cratewick_let_go,_cratewick_file_picked,_malloc,_free])
   set_target_properties(cratewick_page PROPERTIES OUTPUT_NAME cratewick SUFFIX .html
                         LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/shell.html;${CMAKE_SOURCE_DIR}/web/page.js;${CMAKE_SOURCE_DIR}/web/library.js;${page_fonts}")
 

@@ -57,9 +57,19 @@ export async function tap(page, x, y) {
 // Puts files into the data folder the page keeps in IndexedDB (where its file system keeps
 // /data/NAME), before the game's page opens: an empty page of the same origin writes them.
 export async function keepInBrowser(page, origin, files) {
+  await changeInBrowser(page, origin, Object.entries(files).map(([name, contents]) => [name, [...contents]]));
+}
+
+// Deletes files of that data folder, while no game's page is open: an empty page of the origin does.
+export async function forgetInBrowser(page, origin, names) {
+  await changeInBrowser(page, origin, names.map((name) => [name, null]));
+}
+
+// Writes each file given with its bytes and deletes each given with null, in the page's IndexedDB.
+async function changeInBrowser(page, origin, entries) {
   await page.route('**/empty.html', (route) => route.fulfill({ contentType: 'text/html', body: '<!doctype html>' }));
   await page.goto(origin + '/empty.html');
-  await page.evaluate(async (entries) => {
+  await page.evaluate(async (changes) => {
     const db = await new Promise((resolve, reject) => {
       const request = indexedDB.open('/data', 21);
       request.onupgradeneeded = () => {
@@ -70,15 +80,19 @@ export async function keepInBrowser(page, origin, files) {
     });
     await new Promise((resolve, reject) => {
       const transaction = db.transaction(['FILE_DATA'], 'readwrite');
-      for (const [name, bytes] of entries) {
-        transaction.objectStore('FILE_DATA').put(
-          { timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(bytes) }, '/data/' + name);
+      for (const [name, bytes] of changes) {
+        const store = transaction.objectStore('FILE_DATA');
+        if (bytes === null) {
+          store.delete('/data/' + name);
+        } else {
+          store.put({ timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(bytes) }, '/data/' + name);
+        }
       }
       transaction.oncomplete = resolve;
       transaction.onerror = () => reject(transaction.error);
     });
     db.close();
-  }, Object.entries(files).map(([name, contents]) => [name, [...contents]]));
+  }, entries);
 }
 
 // Taps an object of the game where it shows, found by its path of names

@@ -4,6 +4,14 @@ mergeInto(LibraryManager.library, {
   cratewick_sync_data_folder: function () {
     Module.syncDataFolder();
   },
+  // Downloads an exported game as a file of that name.
+  cratewick_download: function (name, text) {
+    Module.download(UTF8ToString(name), UTF8ToString(text));
+  },
+  // Opens the browser's file picker for a game to import; at most byteLimit bytes of it are read.
+  cratewick_pick_file: function (byteLimit) {
+    Module.pickFile(byteLimit);
+  },
   // The pixels the page shows the canvas at: its CSS size times the screen's pixels per CSS pixel.
   cratewick_canvas_pixels: function (width, height) {
     var box = Module.canvas.getBoundingClientRect();

@@ -53,6 +53,7 @@ Module.postRun = (Module.postRun || []).concat(function () {
 (function () {
   var running = false;
   var again = false;
+  var failedInARow = 0;
   var waiting = [];
   Module.dataFolderKept = true;
   // Whether a copy runs or waits: what the last flush wrote may not be in IndexedDB yet.
@@ -76,7 +77,12 @@ Module.postRun = (Module.postRun || []).concat(function () {
     running = true;
     FS.syncfs(false, function (error) {
       running = false;
-      if (error) {
+      // A file the copy listed can be gone before it is read (a temporary one, renamed or removed
+      // meanwhile, as a backup is written): the copy runs again, and only a second failure is told.
+      failedInARow = error ? failedInARow + 1 : 0;
+      if (failedInARow === 1) {
+        again = true;
+      } else if (error) {
         console.error('Cannot keep the saved game in the browser: ' + error);
       }
       if (again) {
@@ -344,6 +350,46 @@ Module.openUrl = function (url) {
     }
   }
   return !!opened;
+};
+
+// An exported game, downloaded as a file of its own.
+Module.download = function (name, text) {
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([text], { type: 'application/octet-stream' }));
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+};
+
+// A game to import, from the browser's file picker: the game checks what it is given, of which the
+// page reads no more than the limit (a size below 0 says the file could not be read).
+Module.pickFile = function (byteLimit) {
+  var input = document.createElement('input');
+  input.type = 'file';
+  input.accept = '.cratewick';
+  var handOver = function (bytes, name) {
+    var at = Module._malloc(Math.max(1, bytes ? bytes.length : 0));
+    if (bytes) {
+      HEAPU8.set(bytes, at);
+    }
+    Module.ccall('cratewick_file_picked', null, ['number', 'number', 'string'], [at, bytes ? bytes.length : -1, name]);
+    Module._free(at);
+  };
+  input.addEventListener('change', function () {
+    var file = input.files && input.files[0];
+    if (!file) {
+      return;
+    }
+    file.slice(0, byteLimit).arrayBuffer().then(function (buffer) {
+      handOver(new Uint8Array(buffer), file.name);
+    }, function (error) {
+      console.warn('The file picked cannot be read: ' + error);
+      handOver(null, file.name);
+    });
+  });
+  input.click();
 };
 
 // What the browser tells of the device, for the feedback mail.

@@ -7,10 +7,12 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
-void BackupKeeper::AddTo(Scene& scene, const SqlitePreferenceStore& store, const std::filesystem::path& dataFolder) {
+BackupKeeper& BackupKeeper::AddTo(Scene& scene, const SqlitePreferenceStore& store,
+                                  const std::filesystem::path& dataFolder) {
     auto& keeper = scene.CreateObject("SaveBackups").AddComponent<BackupKeeper>();
     keeper.store = &store;
     keeper.dataFolder = dataFolder;
+    return keeper;
 }
 
 void BackupKeeper::OnFirstActive() {

@@ -16,7 +16,12 @@ public:
     static constexpr double intervalSeconds = 600;
 
     // Adds the keeper of the store's backups in the data folder to a scene.
-    static void AddTo(Scene& scene, const SqlitePreferenceStore& store, const std::filesystem::path& dataFolder);
+    static BackupKeeper& AddTo(Scene& scene, const SqlitePreferenceStore& store,
+                               const std::filesystem::path& dataFolder);
+
+    // Keeps one now, of what the store last made durable: a page does as it goes out of sight, since it
+    // may never come back.
+    void TakeBackup();
 
 protected:
     void OnFirstActive() override;
@@ -24,7 +29,6 @@ protected:
     void OnQuit() override;
 
 private:
-    void TakeBackup();
 
     const SqlitePreferenceStore* store = nullptr;
     std::filesystem::path dataFolder;

@@ -73,7 +73,8 @@ void DataFolder::ClearLeftovers(const std::filesystem::path& folder) {
         if (name == std::string(LocalServices::remindersFileName) + ".new") {
             return entry.is_regular_file(error) && entry.file_size(error) == 0;
         }
-        return name.ends_with(".tmp") || name.ends_with(".tmp-journal") ||
+        return name.ends_with(".tmp") || name.ends_with(".tmp-journal") || name.ends_with(".tmp-wal") ||
+               name.ends_with(".tmp-shm") ||
                name == std::string(preferenceFileName) + ".restoring";
     };
     std::vector<std::filesystem::path> leftovers;

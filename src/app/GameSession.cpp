@@ -1,5 +1,8 @@
 #include "app/GameSession.h"
 
+#include <vector>
+
+#include "platform/AudioSource.h"
 #include "platform/FrameLoop.h"
 #include "scene/GameScene.h"
 
@@ -25,6 +28,19 @@ GameSession::GameSession(PreferenceStore& preferences, const Clock& clock, Audio
 
 GameSession::~GameSession() {
     callbacks->Clear();  // what the SDKs still had for this game must not reach the next one
+    // Nor does its music play on: a game started again in the same window brings its own.
+    std::vector<SceneObject*> objects;
+    for (const auto& root : scene.RootObjects()) {
+        objects.push_back(root.get());
+        root->CollectDescendants(objects);
+    }
+    for (SceneObject* object : objects) {
+        for (const auto& component : object->Components()) {
+            if (auto* source = component->As<AudioSource>(); source && source->IsPlaying()) {
+                source->Stop();
+            }
+        }
+    }
 }
 
 void GameSession::RunFrames(std::int64_t frames, double frameSeconds) {

@@ -9,11 +9,12 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <stdexcept>
 
-#include "app/BackupKeeper.h"
 #include "app/DataDirOption.h"
 #include "app/DataFolder.h"
 #include "app/EconomyFile.h"
+#include "app/FolderGame.h"
 #include "app/GameSession.h"
 #include "app/LocalServices.h"
 #include "format/NiceCurrencyFormat.h"
@@ -49,32 +50,26 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
         err << "No display: " << window.error << "; try `cratewick simulate` to run the game without a window\n";
         return 1;
     }
-    std::unique_ptr<DataFolderLock> folderLock;  // declared first, so that it goes last
-    std::unique_ptr<PreferenceStore> preferences;
     GameSettings settings;
     std::optional<std::filesystem::path> consentFile;
-    const SqlitePreferenceStore* savedGame = nullptr;
     const std::filesystem::path folder = DataFolder::Resolve(options.dataDir);
+    std::optional<DataFolder::Opened> data;
     if (folder.empty()) {
         Log::Warning("No data folder (HOME is not set): the game is not kept after the window closes (see --data-dir)");
-        preferences = std::make_unique<MemoryPreferenceStore>();
     } else {
-        DataFolder::Opened data = DataFolder::Open(folder);
-        if (data.alreadyRunning) {
-            err << "play: " << data.error << "\n";
-            std::string sentence = data.error + ".";
+        data = DataFolder::Open(folder);
+        if (data->alreadyRunning) {
+            err << "play: " << data->error << "\n";
+            std::string sentence = data->error + ".";
             sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
             window.window->ShowError("Cratewick", sentence);
             return 1;
         }
-        if (!data.store) {
-            err << "play: cannot open the saved game in " << folder.string() << ": " << data.error << "\n";
+        if (!data->store) {
+            err << "play: cannot open the saved game in " << folder.string() << ": " << data->error << "\n";
             Log::CloseFile();
             return 2;
         }
-        folderLock = std::move(data.lock);
-        savedGame = data.store.get();
-        preferences = std::move(data.store);
         settings = GameSettings::Load(folder);
         consentFile = folder / LocalConsent::fileName;
     }
@@ -85,25 +80,51 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
     const SystemClock clock;
     const std::uint64_t seed = std::random_device{}();
     CallbackQueue callbacks;
-    LocalAdService houseAds(callbacks, settings, consentFile, seed);
+    std::unique_ptr<LocalAdService> houseAds;
     SdlUrlOpener urlOpener;
     SdlClipboard clipboard;
     const SdlScreen screen(*window.window);
     const SystemInfo system = DesktopSystemInfo(GameSession::applicationIdentifier);
     LocalServices services(clock, folder);
-    GameSession::Options gameOptions(seed);
-    gameOptions.device = services.With({&urlOpener, &clipboard, &screen, &system});
-    gameOptions.settings = &settings;
-    gameOptions.houseAds = &houseAds;
-    gameOptions.economy = &*economy;
-    GameSession session(*preferences, clock, *audio, gameOptions);
-    if (savedGame) {
-        BackupKeeper::AddTo(session.GetScene(), *savedGame, folder);
+    // Called once the game before is gone: each start of the game has an ad service of its own, as a
+    // phone's SDKs start with the game, holding nothing of the game before.
+    const auto makeSession = [&](PreferenceStore& preferences, SavedGames* saves) {
+        houseAds = std::make_unique<LocalAdService>(callbacks, settings, consentFile, seed);
+        GameSession::Options gameOptions(seed);
+        gameOptions.device = services.With({&urlOpener, &clipboard, &screen, &system});
+        gameOptions.device.savedGames = saves;
+        gameOptions.settings = &settings;
+        gameOptions.houseAds = houseAds.get();
+        gameOptions.economy = &*economy;
+        return std::make_unique<GameSession>(preferences, clock, *audio, gameOptions);
+    };
+    WindowedGame::Options runOptions{options.frames, options.screenshot, startedAt};
+    int status = 0;
+    if (!data) {
+        MemoryPreferenceStore preferences;
+        const std::unique_ptr<GameSession> session = makeSession(preferences, nullptr);
+        session->Start();
+        status = WindowedGame(*window.window, session->GetScene(), audio.get()).Run(runOptions);
+    } else {
+        FolderGame game(folder, std::move(*data), std::make_unique<FolderSaves>(folder),
+                        [&](SqlitePreferenceStore& store, SavedGames& saves) { return makeSession(store, &saves); });
+        try {
+            // Choosing a backup or importing a game starts the game again, in the same window.
+            for (;;) {
+                WindowedGame windowed(*window.window, game.Session().GetScene(), audio.get());
+                windowed.OnFileDropped([&game](const std::filesystem::path& file) { game.Saves().ImportFile(file); });
+                status = windowed.Run(runOptions);
+                runOptions.startedAt = std::chrono::steady_clock::now();
+                if (!game.StartAgainIfAsked()) {
+                    break;
+                }
+            }
+        } catch (const std::runtime_error& error) {
+            err << "play: " << error.what() << "\n";
+            status = 2;
+        }
+        game.Store().Flush();
     }
-    session.Start();
-    const int status = WindowedGame(*window.window, session.GetScene(), audio.get())
-                           .Run({options.frames, options.screenshot, startedAt});
-    preferences->Flush();
     Log::CloseFile();
     return status;
 }

@@ -6,11 +6,9 @@
 #include <system_error>
 
 #include "app/DataFolder.h"
-#include "format/NumberText.h"
-#include "persistence/SaveManager.h"
+#include "app/SaveSummary.h"
 #include "platform/DataFiles.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "platform/SystemClock.h"
 
 namespace {
 
@@ -61,24 +59,15 @@ void Describe(SaveBackups::Backup& backup) {
         backup.problem = error;
         return;
     }
-    const std::string record = values->GetString("Save");
-    // The record's first group: coins, the store's count and value, the open floors.
-    std::vector<std::string_view> fields;
-    std::string_view rest = record;
-    for (int i = 0; i < 4; ++i) {
-        const std::size_t end = rest.find_first_of(",=");
-        fields.push_back(rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    }
-    const std::string_view floors = fields[3];
-    const auto [end, floorsError] = std::from_chars(floors.data(), floors.data() + floors.size(), backup.openFloors);
-    if (record.empty() || !ParseStoredNumber(fields[0], backup.coins) || floorsError != std::errc() ||
-        end != floors.data() + floors.size()) {
+    const std::optional<SaveSummary> summary = SaveSummary::Of(*values);
+    if (!summary) {
         backup.problem = "it holds no saved game";
         return;
     }
-    backup.level = values->GetInt("Lvl");
-    backup.savedAtLocalTicks = SaveManager::QuitTimeLocalTicks(values->GetString("QuitTime"), SystemClock());
+    backup.coins = summary->coins;
+    backup.level = summary->level;
+    backup.openFloors = summary->openFloors;
+    backup.savedAtLocalTicks = summary->savedAtLocalTicks;
 }
 
 bool SameGame(const std::filesystem::path& first, const std::filesystem::path& second) {

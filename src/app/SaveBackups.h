@@ -33,8 +33,9 @@ public:
     // Every backup in the folder, newest first.
     static std::vector<Backup> List(const std::filesystem::path& dataFolder);
     // Puts the backup back as the saved game; the saved game it replaces is kept beside it as
-    // "prefs.sqlite.replaced-YYYYMMDD-HHMMSS". The game must not be running (see DataFolderLock). Empty,
-    // or why not.
+    // "prefs.sqlite.replaced-YYYYMMDD-HHMMSS". Nothing may hold the saved game open: a game running on the
+    // folder closes its store first (FolderGame), anything else must have the folder to itself
+    // (DataFolderLock). Empty, or why not.
     static std::string Restore(const Backup& backup, const std::filesystem::path& dataFolder,
                                std::filesystem::path& replacedKeptAs);
 };

@@ -12,20 +12,13 @@
 #include "app/DataFolder.h"
 #include "app/DataFolderLock.h"
 #include "app/SaveBackups.h"
+#include "app/SaveSummary.h"
 #include "format/NumberSystem.h"
-#include "platform/Clock.h"
 
 namespace {
 
 std::string SavedAt(const SaveBackups::Backup& backup) {
-    if (!backup.savedAtLocalTicks) {
-        return "(no time)";
-    }
-    const CivilDateTime at = LocalDateTime::CivilFromTicks(*backup.savedAtLocalTicks);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", at.year, at.month, at.day, at.hour, at.minute,
-                  at.second);
-    return text;
+    return SaveSummary{backup.savedAtLocalTicks}.SavedAtText();
 }
 
 std::string Row(const SaveBackups::Backup& backup) {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/PreferenceStore.h"
 
 // The saved game in the page: every flush of the store is copied on to the browser's IndexedDB, so
-// what the game made durable survives the tab being closed.
+// what the game made durable survives the tab being closed. The store must outlive it.
 class SyncedPreferenceStore : public PreferenceStore {
 public:
-    explicit SyncedPreferenceStore(std::unique_ptr<PreferenceStore> store);
+    explicit SyncedPreferenceStore(PreferenceStore& store);
 
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
     int GetInt(const std::string& key, int defaultValue = 0) const override;
@@ -25,5 +23,5 @@ public:
     std::filesystem::path KeepCopyAside() override;
 
 private:
-    std::unique_ptr<PreferenceStore> store;
+    PreferenceStore& store;
 };

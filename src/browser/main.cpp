@@ -11,10 +11,13 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "app/BackupKeeper.h"
 #include "app/DataFolder.h"
+#include "app/FolderGame.h"
 #include "app/GameSession.h"
 #include "app/LocalServices.h"
 #include "browser/BrowserClipboard.h"
@@ -22,6 +25,7 @@
 #include "browser/BrowserStorage.h"
 #include "browser/BrowserSystemInfo.h"
 #include "browser/BrowserUrlOpener.h"
+#include "browser/PageSaves.h"
 #include "browser/SyncedPreferenceStore.h"
 #include "format/NiceCurrencyFormat.h"
 #include "frontend/EscapeKey.h"
@@ -36,9 +40,11 @@
 #include "platform/LocalAdService.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/Text.h"
 #include "platform/SystemClock.h"
 #include "scene/GameScene.h"
 #include "ui/MoveToCoinsTopPanel.h"
+#include "ui/UIToast.h"
 
 namespace {
 
@@ -50,7 +56,6 @@ constexpr auto folderSyncInterval = std::chrono::seconds(5);
 
 struct Page {
     std::unique_ptr<GameWindow> window;
-    std::unique_ptr<PreferenceStore> preferences;
     std::unique_ptr<SdlAudioBackend> audio;
     SystemClock clock;
     // The device's services as a page has them; the house ads, consent answer, event log and
@@ -63,7 +68,11 @@ struct Page {
     std::unique_ptr<BrowserScreen> screen;
     SystemInfo system;
     std::unique_ptr<LocalServices> services;
-    std::unique_ptr<GameSession> session;
+    PageSaves* saves = nullptr;  // the folder game's
+    // The game on the data folder, which starts again on a backup or an imported game; the store the
+    // running session saves into, copied on to IndexedDB at every flush.
+    std::unique_ptr<FolderGame> folderGame;
+    std::unique_ptr<SyncedPreferenceStore> preferences;
     std::unique_ptr<WindowedGame> game;
     SteadyClock::time_point lastFrame;
     SteadyClock::time_point lastSync;
@@ -95,8 +104,32 @@ void StopGame(Page& page) {
     page.stopped = true;
     emscripten_cancel_main_loop();
     SDL_DelEventWatch(WatchVisibility, &page);
-    page.session->GetScene().NotifyQuit();
+    page.folderGame->Session().GetScene().NotifyQuit();
     page.preferences->Flush();
+    BrowserStorage::Sync();
+}
+
+// The running game in the canvas.
+void ShowGame(Page& page) {
+    page.game = std::make_unique<WindowedGame>(*page.window, page.folderGame->Session().GetScene(), page.audio.get());
+    // A page cannot close itself: Escape only closes the open panel.
+    page.game->SetEscapeQuits(false);
+}
+
+// The player chose a backup or an imported game: it takes the place of the one played, in the same page.
+void StartAgain(Page& page) {
+    page.game.reset();
+    try {
+        page.folderGame->StartAgainIfAsked();
+    } catch (const std::runtime_error& error) {
+        Log::Error(std::string("The game cannot start again: ") + error.what());
+        page.stopped = true;
+        emscripten_cancel_main_loop();
+        SDL_DelEventWatch(WatchVisibility, &page);
+        cratewick_game_ended();
+        return;
+    }
+    ShowGame(page);
     BrowserStorage::Sync();
 }
 
@@ -117,6 +150,12 @@ void StepFrame(void* argument) {
         StopGame(page);
         cratewick_game_ended();
         return;
+    }
+    if (page.folderGame->Session().GetScene().App().restartRequested) {
+        StartAgain(page);
+        if (page.stopped) {
+            return;
+        }
     }
     const double busy = std::chrono::duration<double, std::milli>(SteadyClock::now() - now).count();
     cratewick_frame_shown(static_cast<double>(++page.frames), busy);
@@ -139,7 +178,10 @@ int WatchVisibility(void* argument, SDL_Event* event) {
         const bool hidden = event->window.event == SDL_WINDOWEVENT_HIDDEN;
         page.game->SetHidden(hidden);
         if (hidden) {
+            // The page may never come back: its game is saved and kept as a backup now.
             page.preferences->Flush();
+            page.folderGame->Keeper().TakeBackup();
+            BrowserStorage::Sync();
         } else {
             page.lastFrame = SteadyClock::now();
         }
@@ -153,6 +195,16 @@ Page* thePage = nullptr;
 
 // Another tab is to play on: this one saves and stops, and the page copies the data folder out before
 // it lets the other tab have it.
+// The file the player picked to import (web/page.js): its first bytes (a size below 0 when the browser
+// could not read it), and its name for the log.
+extern "C" EMSCRIPTEN_KEEPALIVE void cratewick_file_picked(const char* bytes, int size, const char* name) {
+    if (thePage && thePage->saves && !thePage->stopped) {
+        thePage->saves->Picked(size < 0 ? std::nullopt
+                                        : std::optional(std::string_view(bytes, static_cast<std::size_t>(size))),
+                               name);
+    }
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void cratewick_let_go() {
     if (thePage && thePage->game) {
         StopGame(*thePage);
@@ -160,7 +212,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cratewick_let_go() {
 }
 
 // What the page shows, for its test to read: the coins, the open floors and their designs as saved, the
-// running game's save record and the name of the panel on top (empty when none is open).
+// running game's save record, the name of the panel on top (empty when none is open) and the note shown
+// (empty when none is).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* cratewick_status() {
     static std::string status;
     if (!thePage || !GameManager::GM) {
@@ -172,12 +225,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cratewick_status() {
     const MoveToCoinsTopPanel* reward = GameManager::GM->rewardPanel;
     const SceneObject* panel = reward && reward->panelReward->Object().Parent()->ActiveInHierarchy()
                                    ? reward->panelReward->Object().Parent()
-                                   : EscapeKey::TopPanel(thePage->session->GetScene());
+                                   : EscapeKey::TopPanel(thePage->folderGame->Session().GetScene());
+    std::string toast;
+    if (UIToast::In && UIToast::In->note->ActiveSelf()) {
+        // One line for the JSON: the note's own line breaks become spaces.
+        toast = UIToast::In->label->text;
+        std::replace(toast.begin(), toast.end(), '\n', ' ');
+    }
     status = "{\"frames\":" + std::to_string(thePage->frames) + ",\"coins\":" + std::to_string(GameManager::GM->coins) +
              ",\"openFloors\":" + std::to_string(GameManager::GM->openFloors) +
              ",\"products\":" + quoted(store.GetString("Products")) +
              ",\"workers\":" + quoted(store.GetString("Workers")) + ",\"walls\":" + quoted(store.GetString("Walls")) +
-             ",\"save\":" + quoted(SaveManager::SaveRecord()) + ",\"panel\":" + quoted(panel ? panel->Name() : "") + "}";
+             ",\"save\":" + quoted(SaveManager::SaveRecord()) + ",\"panel\":" + quoted(panel ? panel->Name() : "") +
+             ",\"toast\":" + quoted(toast) + "}";
     return status.c_str();
 }
 
@@ -187,10 +247,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cratewick_status() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* cratewick_place(const char* path) {
     static std::string place;
     place.clear();
-    if (!thePage || !thePage->session) {
+    if (!thePage || !thePage->game) {
         return "";
     }
-    const Scene& scene = thePage->session->GetScene();
+    const Scene& scene = thePage->folderGame->Session().GetScene();
     const std::string_view names = path;
     SceneObject* object = nullptr;
     for (std::size_t start = 0; start <= names.size();) {
@@ -233,29 +293,34 @@ int main() {
         std::cerr << "Cannot open the saved game: " << data.error << "\n";
         return 2;
     }
-    page->preferences = std::make_unique<SyncedPreferenceStore>(std::move(data.store));
-    // A damaged store was moved aside: the browser keeps the copy too.
-    BrowserStorage::Sync();
     // The labels follow the player's language, as the window's follow the desktop's locale.
     NiceCurrencyFormat::SetDecimalSeparator(static_cast<char>(cratewick_decimal_separator()));
     page->audio = SdlAudioBackend::StartLater();
     const std::uint64_t seed = std::random_device{}();
     const std::filesystem::path folder = BrowserStorage::dataFolder;
     page->settings = GameSettings::Load(folder);
-    page->houseAds =
-        std::make_unique<LocalAdService>(page->callbacks, page->settings, folder / LocalConsent::fileName, seed);
     page->screen = std::make_unique<BrowserScreen>(*page->window);
     page->system = BrowserSystemInfo(GameSession::applicationIdentifier);
     page->services = std::make_unique<LocalServices>(page->clock, folder);
-    GameSession::Options options(seed);
-    options.device = page->services->With({&page->urlOpener, &page->clipboard, page->screen.get(), &page->system});
-    options.settings = &page->settings;
-    options.houseAds = page->houseAds.get();
-    page->session = std::make_unique<GameSession>(*page->preferences, page->clock, *page->audio, options);
-    page->session->Start();
-    page->game = std::make_unique<WindowedGame>(*page->window, page->session->GetScene(), page->audio.get());
-    // A page cannot close itself: Escape only closes the open panel.
-    page->game->SetEscapeQuits(false);
+    auto saves = std::make_unique<PageSaves>(folder);
+    page->saves = saves.get();
+    // Called once the game before is gone: each start of the game has an ad service of its own, as a
+    // phone's SDKs start with the game, and a store of its own that copies each flush to IndexedDB.
+    const auto makeSession = [page, seed, folder](SqlitePreferenceStore& store, SavedGames& gameSaves) {
+        page->preferences = std::make_unique<SyncedPreferenceStore>(store);
+        page->houseAds =
+            std::make_unique<LocalAdService>(page->callbacks, page->settings, folder / LocalConsent::fileName, seed);
+        GameSession::Options options(seed);
+        options.device = page->services->With({&page->urlOpener, &page->clipboard, page->screen.get(), &page->system});
+        options.device.savedGames = &gameSaves;
+        options.settings = &page->settings;
+        options.houseAds = page->houseAds.get();
+        return std::make_unique<GameSession>(*page->preferences, page->clock, *page->audio, options);
+    };
+    page->folderGame = std::make_unique<FolderGame>(folder, std::move(data), std::move(saves), makeSession);
+    // A damaged store was moved aside: the browser keeps the copy too.
+    BrowserStorage::Sync();
+    ShowGame(*page);
     SDL_AddEventWatch(WatchVisibility, page);
     page->lastFrame = page->lastSync = SteadyClock::now();
     // The browser calls each frame when it draws (requestAnimationFrame): no sleeping in between.

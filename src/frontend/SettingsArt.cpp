@@ -174,6 +174,27 @@ void ResetIcon(Painter& p) {
     p.Stroke(outline, 2.2);
 }
 
+// A disk, the sign of a saved game everywhere: a blue body, its metal shutter and its white label.
+void SavesIcon(Painter& p) {
+    p.FitEvenly(48, 48);
+    p.Polygon({{6, 6}, {36, 6}, {42, 12}, {42, 42}, {6, 42}});
+    p.FillVerticalKeep(Hex(0x5DB8FF), Hex(0x2F74D8), 6, 42);
+    p.Stroke(outline, 2.4);
+    p.Rect(14, 6, 18, 12);
+    p.FillKeep(Hex(0xDCE3EE));
+    p.Stroke(outline, 2);
+    p.Rect(25, 9, 4, 6);
+    p.Fill(outline);
+    p.RoundedRect(11, 25, 26, 14, 2);
+    p.FillKeep(white);
+    p.Stroke(outline, 2);
+    p.MoveTo(15, 30);
+    p.LineTo(33, 30);
+    p.MoveTo(15, 34);
+    p.LineTo(28, 34);
+    p.Stroke(Hex(0xFF7A6B), 1.6);
+}
+
 void RateStar(Painter& p) {
     p.FitEvenly(54, 54);
     p.Star(27, 29, 25, 11, 5);
@@ -227,6 +248,7 @@ bool SettingsArt::Draw(Painter& p, std::string_view name) {
         {"MailIcon", MailIcon},
         {"QuitIcon", QuitIcon},
         {"ResetIcon", ResetIcon},
+        {"SavesIcon", SavesIcon},
         {"RateStar", RateStar},
         {"TextField", TextField},
     };

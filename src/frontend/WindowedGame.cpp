@@ -104,7 +104,9 @@ int WindowedGame::Run(const Options& options) {
             status = 1;
         }
     }
-    scene.NotifyQuit();
+    if (!scene.App().restartRequested) {
+        scene.NotifyQuit();
+    }
 
     if (drawn > 1) {
         const double wall = Seconds(SteadyClock::now() - firstFrameAt);
@@ -252,6 +254,14 @@ void WindowedGame::HandleEvent(const SDL_Event& event) {
                 fingerDown = false;
                 const Vec2 output = window.OutputPixels();
                 ReleaseAt({event.tfinger.x * output.x, event.tfinger.y * output.y});
+            }
+            break;
+        case SDL_DROPFILE:
+            if (event.drop.file) {
+                if (fileDropped) {
+                    fileDropped(event.drop.file);
+                }
+                SDL_free(event.drop.file);
             }
             break;
         case SDL_KEYDOWN:

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include <SDL_events.h>
@@ -28,8 +29,11 @@ public:
     // The audio, when given, is told of every frame, so that it can report how its opening went.
     WindowedGame(GameWindow& window, Scene& scene, SdlAudioBackend* audio = nullptr);
 
-    // Returns the exit status: 0, or 1 when the screenshot could not be written.
+    // Returns the exit status: 0, or 1 when the screenshot could not be written. Returns as well when the
+    // game asks to start again, without telling it to quit: whoever starts it again ends it.
     int Run(const Options& options);
+    // Called with each file dropped onto the window.
+    void OnFileDropped(std::function<void(const std::filesystem::path&)> take) { fileDropped = std::move(take); }
 
     // One frame driven from outside, as the browser's animation frames drive a page: the input that
     // came, the game's frame of that many seconds unless it is paused, and the picture. False once
@@ -58,6 +62,7 @@ private:
     GameWindow& window;
     Scene& scene;
     SdlAudioBackend* audio;
+    std::function<void(const std::filesystem::path&)> fileDropped;
     PointerGestures pointer;
     SceneRenderer renderer;
     Letterbox view;

@@ -5,6 +5,7 @@ class AttributionSdk;
 class Clipboard;
 class LocalNotifications;
 class DeviceScreen;
+class SavedGames;
 class UrlOpener;
 struct SystemInfo;
 
@@ -18,4 +19,5 @@ struct DeviceServices {
     LocalNotifications* notifications = nullptr;
     AttributionSdk* attribution = nullptr;
     AnalyticsSdk* analytics = nullptr;
+    SavedGames* savedGames = nullptr;
 };

@@ -12,7 +12,8 @@ using SteadyClock = std::chrono::steady_clock;
 }  // namespace
 
 void FrameLoop::RunHeadless(Scene& scene, std::int64_t frames, double frameSeconds) {
-    for (std::int64_t frame = 0; frame < frames && !scene.App().quitRequested; ++frame) {
+    for (std::int64_t frame = 0; frame < frames && !scene.App().quitRequested && !scene.App().restartRequested;
+         ++frame) {
         scene.AdvanceFrame(frameSeconds);
     }
 }
@@ -21,7 +22,7 @@ void FrameLoop::RunRealTime(Scene& scene, const std::function<bool()>& keepRunni
                             const std::function<void()>& afterFrame) {
     SteadyClock::time_point frameStart = SteadyClock::now();
     SteadyClock::time_point nextFrame = frameStart;
-    while (keepRunning() && !scene.App().quitRequested) {
+    while (keepRunning() && !scene.App().quitRequested && !scene.App().restartRequested) {
         const SteadyClock::time_point now = SteadyClock::now();
         scene.AdvanceFrame(std::chrono::duration<double>(now - frameStart).count());
         frameStart = now;

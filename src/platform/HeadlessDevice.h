@@ -8,6 +8,7 @@
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/LocalAttributionSdk.h"
 #include "platform/MemoryClipboard.h"
+#include "platform/NoSavedGames.h"
 #include "platform/RecordingNotifications.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/SystemInfo.h"
@@ -15,7 +16,8 @@
 class Clock;
 
 // The device of a headless run: URLs and reminders are recorded, the clipboard is the run's own, the
-// screen is the canvas's size with no notch, and the outside services write their events to memory.
+// screen is the canvas's size with no notch, the outside services write their events to memory, and
+// the game is kept nowhere else.
 class HeadlessDevice {
 public:
     static constexpr int screenWidth = 480;
@@ -35,6 +37,7 @@ public:
         given.notifications = given.notifications ? given.notifications : &notifications;
         given.attribution = given.attribution ? given.attribution : &attribution;
         given.analytics = given.analytics ? given.analytics : &analytics;
+        given.savedGames = given.savedGames ? given.savedGames : &savedGames;
         return given;
     }
 
@@ -46,4 +49,5 @@ public:
     EventsFile events;
     LocalAttributionSdk attribution;
     LocalAnalyticsSdk analytics;
+    NoSavedGames savedGames;
 };

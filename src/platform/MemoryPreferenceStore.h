@@ -9,6 +9,7 @@
 
 // One stored value; its alternative is its kind.
 using PreferenceValue = std::variant<std::string, int, float>;
+using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
 // A preference store that lives only in memory, for tests and as the working copy of a file-backed store.
 class MemoryPreferenceStore : public PreferenceStore {
@@ -34,12 +35,14 @@ public:
     // Whether both hold the same keys with the same values of the same kinds, but for one key.
     bool SameAs(const MemoryPreferenceStore& other, std::string_view apartFrom) const;
     void Set(const std::string& key, PreferenceValue value);
+    // Every key with its value, in the keys' order.
+    const PreferenceValues& Values() const { return values; }
 
 private:
     template <typename Kind>
     Kind Get(const std::string& key, const Kind& defaultValue) const;
 
-    std::map<std::string, PreferenceValue, std::less<>> values;
+    PreferenceValues values;
     int flushCount = 0;
     int commitCount = 0;
 };

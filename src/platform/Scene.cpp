@@ -207,6 +207,10 @@ AnalyticsSdk& Scene::Analytics() const {
     return Required(services.device.analytics, "analytics service");
 }
 
+SavedGames& Scene::Saves() const {
+    return Required(services.device.savedGames, "saved games");
+}
+
 void Scene::Register(Component& component) {
     component.creationOrder = nextCreationOrder++;
     components.Insert(component.creationOrder, component);

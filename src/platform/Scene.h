@@ -99,6 +99,7 @@ public:
     LocalNotifications& Notifications() const;
     AttributionSdk& Attribution() const;
     AnalyticsSdk& Analytics() const;
+    SavedGames& Saves() const;
 
     std::size_t LiveComponentCount() const { return components.Size(); }
     std::size_t RunningTaskCount() const { return tasks.size(); }

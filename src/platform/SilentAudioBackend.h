@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ public:
     static constexpr std::size_t recentPlayCount = 256;
 
     void Play(const AudioPlay& play) override {
+        if (!play.oneShot) {
+            playing.insert(play.sourceId);
+        }
         if (played.size() == recentPlayCount) {
             played.pop_front();
         }
@@ -29,7 +33,7 @@ public:
             }
         }
     }
-    void StopSource(std::uint64_t) override {}
+    void StopSource(std::uint64_t sourceId) override { playing.erase(sourceId); }
     void SetSourceLevels(std::uint64_t, float, float) override {}
 
     // The recent plays, oldest first, the newest last.
@@ -39,6 +43,8 @@ public:
         const auto found = counts.find(clipName);
         return found == counts.end() ? 0 : found->second;
     }
+    // The sources whose own clip plays now (started with Play, not stopped).
+    const std::set<std::uint64_t>& Playing() const { return playing; }
     void Clear() {
         played.clear();
         counts.clear();
@@ -47,4 +53,5 @@ public:
 private:
     std::deque<AudioPlay> played;
     std::map<std::string, int, std::less<>> counts;
+    std::set<std::uint64_t> playing;
 };

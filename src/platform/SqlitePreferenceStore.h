@@ -78,6 +78,8 @@ public:
     // Keys changed or deleted since the last successful flush or commit.
     std::size_t PendingChangeCount() const { return changedKeys.size(); }
     const std::filesystem::path& File() const { return file; }
+    // What the store holds now, written or still waiting for the next commit.
+    const MemoryPreferenceStore& Held() const { return values; }
 
     struct DatabaseCloser {
         void operator()(sqlite3* database) const;

@@ -3,8 +3,8 @@
 // The builder behind BuildGameScene. Its small helpers make rectangles, pictures, labels and buttons;
 // each region of the screen is built in the file named after it (SceneTopBar.cpp, SceneStrips.cpp,
 // SceneBoosterBar.cpp, SceneFloors.cpp, SceneLoadingBay.cpp, SceneCarriers.cpp, ScenePanels.cpp,
-// SceneHints.cpp, SceneAds.cpp, SceneSettings.cpp, SceneTestPanel.cpp) and SceneBuilder.cpp puts them
-// together.
+// SceneHints.cpp, SceneAds.cpp, SceneSettings.cpp, SceneSaves.cpp, SceneTestPanel.cpp) and
+// SceneBuilder.cpp puts them together.
 
 #include <string>
 #include <vector>
@@ -34,6 +34,7 @@ class BoosterTruckSpeed;
 class Timer;
 }  // namespace Boosters
 class RateMe;
+class UISaves;
 
 class SceneBuilder {
 public:
@@ -197,7 +198,10 @@ private:
     void BuildSound();
     // The settings button and panel, the reset's confirmation and the rating prompt.
     void BuildSettings();
-    void BuildSettingsPanel(SceneObject& panel, SceneObject& resetConfirmation);
+    void BuildSettingsPanel(SceneObject& panel, SceneObject& resetConfirmation, UISaves& saves);
+    // The settings' SAVES: the list of the backups, export and import, and the question before a game
+    // replaces the one played.
+    UISaves& BuildSaves();
     SceneObject& BuildResetPanels(SceneObject& settingsPanel);
     void BuildRatePrompt();
     // The test panel behind its code, the frame-time overlay and the debug save slots.

@@ -286,4 +286,6 @@ void SceneBuilder::BuildToast(SceneObject& parent) {
     // As wide as the note's rim allows: the support address goes on one line of its own.
     toast.label = &Label(*toast.note, "Text", {0, 0}, {312, 54}, "", 19, cream);
     toast.label->bold = true;
+    // News shows over the booster bar: the coins above it stay in sight, and so do the panels below.
+    toast.newsHeight = canvasHeight / 2 - topBarHeight - boosterBarHeight / 2;
 }

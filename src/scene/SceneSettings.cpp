@@ -6,6 +6,7 @@
 #include "platform/AudioSource.h"
 #include "platform/GameSettings.h"
 #include "ui/SoundManager.h"
+#include "ui/UISaves.h"
 #include "ui/UIUpdateBehavior.h"
 
 using namespace GameLayout;
@@ -36,7 +37,8 @@ void SceneBuilder::BuildSettings() {
     BuildRatePrompt();
     SceneObject& panel = Panel(*canvas, "PanelSettings");
     SceneObject& resetConfirmation = BuildResetPanels(panel);
-    BuildSettingsPanel(panel, resetConfirmation);
+    UISaves& saves = BuildSaves();
+    BuildSettingsPanel(panel, resetConfirmation, saves);
 
     // The gear at the right end of the top bar.
     SceneObject& bar = *canvas->FindChild("TopBar");
@@ -45,11 +47,11 @@ void SceneBuilder::BuildSettings() {
     AddButton(gear, "SettingsButton").onClick.push_back([&panel] { Open(panel); });
 }
 
-void SceneBuilder::BuildSettingsPanel(SceneObject& panel, SceneObject& resetConfirmation) {
-    SceneObject& card = Rect(panel, "Card", {0, 0}, {420, 620});
+void SceneBuilder::BuildSettingsPanel(SceneObject& panel, SceneObject& resetConfirmation, UISaves& saves) {
+    SceneObject& card = Rect(panel, "Card", {0, 0}, {420, 680});
     AddImage(card, "PanelCard");
-    Label(card, "Title", {0, 262}, {300, 50}, "SETTINGS", 34, cream);
-    SceneObject& close = Rect(card, "Close", {180, 278}, {52, 52});
+    Label(card, "Title", {0, 292}, {300, 50}, "SETTINGS", 34, cream);
+    SceneObject& close = Rect(card, "Close", {180, 308}, {52, 52});
     AddButton(close, "CloseButton").onClick.push_back([&panel] { Close(panel); });
 
     auto& switches = scene.CreateObject("Settings").AddComponent<Settings>();
@@ -78,36 +80,37 @@ void SceneBuilder::BuildSettingsPanel(SceneObject& panel, SceneObject& resetConf
     const auto switchPicture = [&](Button& rowButton) -> Image& {
         return AddImage(Rect(rowButton.Object(), "Switch", {118, 3}, {84, 44}), "SwitchOn");
     };
-    Button& music = row("MusicSwitch", 172, "MusicIcon", "MUSIC");
+    Button& music = row("MusicSwitch", 202, "MusicIcon", "MUSIC");
     switches.musicImage = &switchPicture(music);
     switches.musicIcon = iconOf(music, "MusicIcon");
     music.onClick.push_back([&switches] {
         Click();
         switches.OnClick_Music();
     });
-    Button& sound = row("SoundSwitch", 88, "SoundIcon", "SOUND");
+    Button& sound = row("SoundSwitch", 118, "SoundIcon", "SOUND");
     switches.soundImage = &switchPicture(sound);
     switches.soundIcon = iconOf(sound, "SoundIcon");
     sound.onClick.push_back([&switches] {
         switches.OnClick_Sound();
         Click();  // heard only when the sound is on now
     });
-    Button& feedback = row("FeedbackButton", 4, "MailIcon", "FEEDBACK");
+    Button& feedback = row("FeedbackButton", 34, "MailIcon", "FEEDBACK");
     switches.feedbackButton = &feedback.Object();
     feedback.onClick.push_back([&switches] {
         Click();
         switches.SendEmail();
     });
+    row("SavesButton", -50, "SavesIcon", "SAVES").onClick.push_back([&saves] { saves.OnClick_Saves(); });
     GameManager* manager = gm;
-    row("QuitButton", -80, "QuitIcon", "QUIT GAME").onClick.push_back([manager] {
+    row("QuitButton", -134, "QuitIcon", "QUIT GAME").onClick.push_back([manager] {
         Click();
         manager->ExitGame();
     });
-    row("ResetButton", -164, "ResetIcon", "RESET GAME").onClick.push_back([&resetConfirmation] {
+    row("ResetButton", -218, "ResetIcon", "RESET GAME").onClick.push_back([&resetConfirmation] {
         Open(resetConfirmation);
     });
 
-    switches.versionText = &Label(card, "Version", {-60, -262}, {120, 30}, versionLabel, 18, gold);
+    switches.versionText = &Label(card, "Version", {-60, -292}, {120, 30}, versionLabel, 18, gold);
     BuildTestPanel(card);
 }
 

@@ -33,7 +33,7 @@ void SceneBuilder::BuildTestPanel(SceneObject& settingsCard) {
                                          &OpenTestPanel::OnClick_Btn3};
     for (int digit = 0; digit < 3; ++digit) {
         SceneObject& dot = Rect(settingsCard, "Dot" + std::to_string(digit + 1),
-                                {20 + 40.0f * static_cast<float>(digit), -262}, {36, 36});
+                                {20 + 40.0f * static_cast<float>(digit), version.localPosition.y}, {36, 36});
         AddButton(dot, "SecretDot").onClick.push_back([&lock, handler = digits[digit]] { (lock.*handler)(); });
     }
 

@@ -6,11 +6,35 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 
+void UIToast::Fit(const std::string& text) {
+    if (noteSize.x == 0) {
+        noteSize = note->size;
+        labelSize = label->Object().size;
+    }
+    const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+    if (lines < 2) {
+        note->size = noteSize;
+        label->Object().size = labelSize;
+        return;
+    }
+    const Vec2 padding = noteSize - labelSize;
+    const float width = Object().size.x - 2 * margin;
+    const float height = std::max(noteSize.y, lines * lineHeight + padding.y);
+    note->size = {width, height};
+    label->Object().size = {width - padding.x, height - padding.y};
+}
+
+void UIToast::ShowNews(const std::string& text) {
+    Fit(text);
+    ShowCentredOn({0, newsHeight}, text, shownSeconds);
+}
+
 void UIToast::ShowNear(const SceneObject& pressed, const std::string& text) {
     ShowNear(pressed, text, shownSeconds);
 }
 
 void UIToast::ShowNear(const SceneObject& pressed, const std::string& text, double seconds) {
+    Fit(text);
     const WorldRect bounds = pressed.WorldBounds();
     const float centreX = (bounds.left + bounds.right) / 2;
     const Vec2 top = OnScreen({centreX, bounds.top});

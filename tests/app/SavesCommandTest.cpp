@@ -98,6 +98,10 @@ TEST_F(SavesCommandTest, WhatACopyCutShortLeftIsClearedAtTheNextStartAndAtAResto
         folder.Path() / "prefs.sqlite.replaced-20270105-101010.tmp",
         folder.Path() / "prefs.sqlite.replaced-20270105-101010.tmp-journal",
         folder.Path() / "prefs.sqlite.restoring",
+        folder.Path() / "prefs.sqlite.chosen.tmp",
+        folder.Path() / "prefs.sqlite.importing.tmp",
+        folder.Path() / "prefs.sqlite.importing.tmp-wal",
+        folder.Path() / "prefs.sqlite.importing.tmp-shm",
         folder.Path() / "reminders.json.new",
     };
     const std::filesystem::path notALeftover = folder.Path() / "prefs.sqlite.replaced-20270105-101010";

@@ -423,4 +423,28 @@ TEST_F(SceneDrawing, WhereEscapeDoesNotQuitItOnlyClosesTheOpenPanel) {
     EXPECT_EQ(GetScene().Time().frameCount - before, 60);
 }
 
+TEST_F(SceneDrawing, AFileDroppedOntoTheWindowIsHandedOn) {
+    StartGameWithFirstFloor();
+    std::vector<std::filesystem::path> dropped;
+    SDL_Event drop{};
+    drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup("/home/player/Downloads/cratewick-20260601-120000.cratewick");
+    drop.drop.windowID = SDL_GetWindowID(window->Window());
+    SDL_PushEvent(&drop);
+    WindowedGame game(*window, GetScene());
+    game.OnFileDropped([&dropped](const std::filesystem::path& file) { dropped.push_back(file); });
+    game.Run({3, std::nullopt});
+    EXPECT_EQ(dropped, std::vector<std::filesystem::path>{"/home/player/Downloads/cratewick-20260601-120000.cratewick"});
+}
+
+TEST_F(SceneDrawing, AGameThatAsksToStartAgainLeavesTheWindowWithoutQuitting) {
+    StartGameWithFirstFloor();
+    const int flushes = preferences.FlushCount();
+    const std::int64_t before = GetScene().Time().frameCount;
+    GetScene().App().restartRequested = true;
+    WindowedGame(*window, GetScene()).Run({600, std::nullopt});
+    EXPECT_EQ(GetScene().Time().frameCount, before) << "no frame runs once the game asked";
+    EXPECT_EQ(preferences.FlushCount(), flushes) << "the quit, with its save, is left to whoever starts it again";
+}
+
 }  // namespace

@@ -48,11 +48,13 @@ protected:
         BuildGame(seed);
         session->Start();
     }
-    Scene& GetScene() { return session->GetScene(); }
+    // The session the game runs in: the fixture's own, unless a test's game keeps one of its own.
+    virtual GameSession& Running() { return *session; }
+    Scene& GetScene() { return Running().GetScene(); }
     void RunFrames(std::int64_t frames) {
         for (std::int64_t i = 0; i < frames; ++i) {
             clock.Advance(frame);
-            session->GetScene().AdvanceFrame(frame);
+            GetScene().AdvanceFrame(frame);
         }
     }
     void RunSeconds(double seconds) { RunFrames(static_cast<std::int64_t>(seconds * 60 + 0.5)); }
@@ -138,7 +140,7 @@ protected:
     // The local house-ad service of the next game built, which then takes the place of the SDKs above.
     virtual LocalAdService* MakeHouseAds() { return nullptr; }
     // The device of the session's headless run: what it opened, scheduled and sent.
-    HeadlessDevice& Device() { return session->Headless(); }
+    HeadlessDevice& Device() { return Running().Headless(); }
 
     MemoryPreferenceStore preferences;
     // The store the game runs on: the memory store above unless a test gives one of its own.

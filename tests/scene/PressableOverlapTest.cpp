@@ -13,10 +13,12 @@
 #include "platform/Button.h"
 #include "platform/ClipRect.h"
 #include "platform/Image.h"
+#include "platform/NoSavedGames.h"
 #include "platform/PointerBlocker.h"
 #include "platform/Text.h"
 #include "scene/BuildingScreenFixture.h"
 #include "scene/PressableOverlaps.h"
+#include "ui/UISaves.h"
 
 namespace {
 
@@ -140,6 +142,14 @@ TEST_F(PressableOverlapTest, TheBuildingWhereverItIsScrolled) {
 }
 
 TEST_F(PressableOverlapTest, EachPanelAPlayerOpens) {
+    // As many backups as the list shows.
+    class FullSaves : public NoSavedGames {
+    public:
+        std::vector<Backup> Backups() const override {
+            return std::vector<Backup>(UISaves::listLength, {1, {"2026-06-01 12:00:00", 1e15, 999, 20}});
+        }
+    } saves;
+    device.savedGames = &saves;
     WriteSavedGame(Record("1000=0=0=2"), "0,0,", "0,0,", "0,0,");
     preferences.SetInt("TutorialStep", 5);
     StartGame();
@@ -182,6 +192,12 @@ TEST_F(PressableOverlapTest, EachPanelAPlayerOpens) {
     TapIn("PanelSettings", "ResetButton");
     ExpectNoOverlaps("the reset's question");
     TapIn("PanelResetConfirm", "Cancel");
+    TapIn("PanelSettings", "SavesButton");
+    ExpectNoOverlaps("the saves' list, full");
+    TapIn("Backup7", "Restore");
+    ExpectNoOverlaps("the question before a backup is put back");
+    TapIn("PanelRestoreConfirm", "Cancel");
+    TapIn("PanelSaves", "Close");
     EnterTestPanelCode(settings.testPanelCode);
     ASSERT_TRUE(Find("PanelTest").ActiveSelf());
     ExpectNoOverlaps("the test panel over the settings");

@@ -11,8 +11,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  bringPanel, canvasHeight, canvasWidth, keepInBrowser, launchChromium, status, tap, tapObject, waitForFrames,
-  waitForStatus,
+  bringPanel, canvasHeight, canvasWidth, forgetInBrowser, keepInBrowser, launchChromium, status, tap, tapObject,
+  waitForFrames, waitForStatus,
 } from '../chromium.mjs';
 import { serveFolder } from '../serve.mjs';
 
@@ -130,15 +130,15 @@ test('a new game starts, is played through the welcome and the chooser, and surv
 
   // The settings' FEEDBACK opens a mail to us that tells the browser and its platform.
   await tap(page, 447, 34);
-  await tap(page, 240, 420);
+  await tap(page, 240, 393);
   const links = await page.evaluate(() => window.openedLinks);
   assert.equal(links.length, 1, `links opened: ${links}`);
   assert.match(links[0], /^mailto:[^?]+@[^?]+\?subject=.+&body=.*Web%20page%20on%20.+Device%3A(Headless)?Chrome%20\d.+resulution%3A1080%20x%201800%20/);
   // The version, then the test panel's code on the footer's dots (3 1 2 2 1 3), and its first store
   // link: the store page opens without the rating prompt.
-  await tap(page, 180, 689);
+  await tap(page, 180, 719);
   for (const dot of [3, 1, 2, 2, 1, 3]) {
-    await tap(page, 220 + 40 * dot, 689);
+    await tap(page, 220 + 40 * dot, 719);
   }
   await tap(page, 72, 666);
   const withStore = await page.evaluate(() => window.openedLinks);
@@ -209,7 +209,7 @@ test('a new game starts, is played through the welcome and the chooser, and surv
   // that note plays on.
   await tap(page, 447, 34);
   const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.click(box.x + (240 / canvasWidth) * box.width, box.y + (504 / canvasHeight) * box.height);
+  await page.mouse.click(box.x + (240 / canvasWidth) * box.width, box.y + (561 / canvasHeight) * box.height);
   await page.locator('#ended').waitFor({ timeout: 10000 });
   const stoppedAt = await page.evaluate(() => Module.framesShown);
   await page.waitForTimeout(300);
@@ -337,6 +337,123 @@ test('one tab plays: PLAY HERE hands the game over saved, back and forth, and no
   await firstConsole.check();
   await secondConsole.check();
   await context.close();
+});
+
+// The page going out of sight (another tab, the phone's home screen), or coming back.
+async function setHidden(page, hidden) {
+  await page.evaluate((value) => {
+    Object.defineProperty(document, 'hidden', { value, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Closes the app-open ad a return may bring, once its close button shows.
+async function closeAppOpenAd(page) {
+  await waitForFrames(page, (await status(page)).frames + 10);
+  if ((await status(page)).panel !== 'AdFullScreen') {
+    return;
+  }
+  await page.waitForFunction(() => Module.ccall('cratewick_place', 'string', ['string'], ['AdFullScreen/Close']) !== '',
+    null, { timeout: 10000, polling: 50 });
+  await tapObject(page, 'AdFullScreen/Close');
+}
+
+// The settings' SAVES, opened from wherever the game stands.
+async function openSaves(page) {
+  await bringPanel(page, 'PanelSettings', 'TopBar/SettingsButton');
+  await tapObject(page, 'PanelSettings/Card/SavesButton');
+  await waitForStatus(page, 'return status.panel === "PanelSaves"');
+}
+
+// Presses the question's yes.
+async function confirm(page) {
+  await waitForStatus(page, 'return status.panel === "PanelRestoreConfirm"');
+  await tapObject(page, 'PanelRestoreConfirm/Card/Confirm');
+}
+
+test('the page keeps backups, puts one back once its saved game is gone, and exports and imports its game', async () => {
+  const folder = mkdtempSync(path.join(tmpdir(), 'cratewick-saves-'));
+  const context = await browser.newContext({ viewport: { width: 480, height: 854 } });
+  const page = await context.newPage();
+  const pageConsole = watchConsole(page);
+  try {
+    await keepInBrowser(page, server.url, playedGame);
+    await page.goto(server.url + '/cratewick.html');
+    await collectWelcomeBack(page);
+    const played = await status(page);
+
+    // Out of sight the game is saved and kept as a backup, which reaches IndexedDB with the rest.
+    await setHidden(page, true);
+    await page.evaluate(() => new Promise((resolve) => Module.afterDataFolderSynced(resolve)));
+    const backups = await page.evaluate(() => FS.readdir('/data/backups').filter((name) => name.startsWith('backup-')));
+    assert.equal(backups.length, 1, `backups: ${backups}`);
+    await setHidden(page, false);
+    await closeAppOpenAd(page);
+    step('a backup kept as the page went out of sight');
+
+    // EXPORT downloads the game as a file and says so.
+    await openSaves(page);
+    const [download] = await Promise.all([page.waitForEvent('download'), tapObject(page, 'PanelSaves/Card/Export')]);
+    assert.match(download.suggestedFilename(), /^cratewick-\d{8}-\d{6}\.cratewick$/);
+    const exportedFile = path.join(folder, download.suggestedFilename());
+    await download.saveAs(exportedFile);
+    const exported = readFileSync(exportedFile, 'utf8');
+    assert.match(exported, /^cratewick-save 1\n(.+\n)+checksum [0-9a-f]{8}\n$/);
+    assert.equal((await status(page)).toast, 'Downloaded as ' + download.suggestedFilename());
+    await page.screenshot({ path: path.join(buildFolder, 'page-saves-export.png') });
+    await page.evaluate(() => new Promise((resolve) => Module.afterDataFolderSynced(resolve)));
+    await pageConsole.check();
+    step('exported');
+
+    // The browser loses the saved game, not its backups: the page starts a new game, and its first
+    // floor is designed.
+    await forgetInBrowser(page, server.url, ['prefs.sqlite', 'prefs.sqlite-wal', 'prefs.sqlite-journal']);
+    await page.goto(server.url + '/cratewick.html');
+    await waitForFrames(page, 1);
+    assert.equal((await status(page)).products, '', 'a new game');
+    for (const button of ['WelcomeButton', 'Next', 'Next', 'DONE']) {
+      await tapObject(page, button);
+    }
+    await waitForStatus(page, 'return status.openFloors === 1 && status.panel === ""');
+
+    // SAVES lists the backup; its RESTORE asks first, and then the game played before is back.
+    await openSaves(page);
+    await tapObject(page, 'PanelSaves/Card/Backup0/Restore');
+    await waitForStatus(page, 'return status.panel === "PanelRestoreConfirm"');
+    await page.screenshot({ path: path.join(buildFolder, 'page-saves-question.png') });
+    await confirm(page);
+    await waitForStatus(page, 'return status.openFloors === value', played.openFloors);
+    const restored = await status(page);
+    assert.equal(restored.products, played.products, 'the backup\'s floors');
+    assert.match(restored.toast, /^The game saved \d{4}-\d\d-\d\d \d\d:\d\d:\d\d is back\.$/);
+    step('the backup put back');
+
+    // IMPORT takes a file from the browser's picker: a damaged one is refused in one line, the export
+    // is asked about first, then played.
+    await collectWelcomeBack(page);
+    await openSaves(page);
+    const pick = async (file) => {
+      const [chooser] = await Promise.all([page.waitForEvent('filechooser'), tapObject(page, 'PanelSaves/Card/Import')]);
+      await chooser.setFiles(file);
+    };
+    await pick({ name: 'damaged.cratewick', mimeType: 'application/octet-stream',
+      buffer: Buffer.from(exported.replace('\nstring Save ', '\nstring Save 9')) });
+    await waitForStatus(page, 'return status.toast === value', 'That save file is damaged.');
+    assert.equal((await status(page)).panel, 'PanelSaves', 'nothing asked, nothing changed');
+    await pick(exportedFile);
+    await confirm(page);
+    await waitForStatus(page, 'return status.toast.startsWith("Imported the game saved")');
+    const imported = await status(page);
+    const exportedSave = /\nstring Save ([^\n]*)\n/.exec(exported)[1];
+    assert.equal(imported.openFloors, Number(exportedSave.split(/[,=]/)[3]));
+    assert.equal(imported.products, /\nstring Products ([^\n]*)\n/.exec(exported)[1]);
+    step('a damaged file refused, the export imported');
+    await pageConsole.check();
+  } finally {
+    await context.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 test('the page installs, and plays on offline with the same save', async () => {
