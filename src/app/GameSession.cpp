@@ -21,8 +21,13 @@ GameSession::GameSession(PreferenceStore& preferences, const Clock& clock, Audio
     }
     if (options.houseAds) {
         using namespace GameLayout;
-        options.houseAds->ShowOn(scene, *scene.FindObject("Canvas"),
-                                 {{canvasWidth, canvasHeight}, bannerHeight, {mrecWidth, mrecHeight}});
+        SceneObject& canvas = *scene.FindObject("Canvas");
+        options.houseAds->ShowOn(scene, canvas,
+                                 {{canvasWidth, canvasHeight},
+                                  bannerHeight,
+                                  {mrecWidth, mrecHeight},
+                                  canvas.FindChild("TopBar"),
+                                  canvas.FindChild("BannerStrip")});
     }
 }
 

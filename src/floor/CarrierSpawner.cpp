@@ -7,17 +7,17 @@
 #include "platform/SceneObject.h"
 #include "ui/MoveToCoinsTopPanel.h"
 
-namespace {
-// A tap pays this many seconds of the earning rate.
-}  // namespace
-
 void CarrierSpawner::OnFirstActive() {
     carrierAnimator = Carrier().GetComponent<Animator>();
-    const SceneObject& canvas = *GameManager::GM->canvas;
+    FitFlightArea();
+    countdown = interval;
+}
+
+void CarrierSpawner::FitFlightArea() {
+    const SceneObject& canvas = flightSpace ? *flightSpace : *GameManager::GM->canvas;
     CarrierFlight& flight = *Object().Child(0)->GetComponent<CarrierFlight>();
     flight.flightArea = {canvas.size.x / 2.1f, canvas.size.y / 2.1f};
     flight.flightArea.y -= 75;
-    countdown = interval;
 }
 
 void CarrierSpawner::OnFrame() {

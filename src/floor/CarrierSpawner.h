@@ -16,9 +16,14 @@ public:
     float countdown = 0;
     Animator* carrierAnimator = nullptr;
     float interval;
+    // The rectangle the flight area is taken from: the canvas's own when none is given.
+    const SceneObject* flightSpace = nullptr;
 
     // Bound to the carrier's button.
     void PressedBox();
+    // The carrier flies over most of its flight space: set at the set-up and again whenever the
+    // canvas changes height.
+    void FitFlightArea();
 
 protected:
     CarrierSpawner(float sendInterval, std::string sentState)

@@ -6,14 +6,20 @@ class SceneObject;
 
 namespace Ads {
 
-// The banner area's layout hook. On tall screens the top of the interface and the banner's panel could
-// make room for each other; the game's screen keeps one shape, so the hook is there for a banner-loaded
-// notification and does nothing.
+// The banner area's layout. On the notch phones' screens, those 2.1 to 2.2 times as tall as wide, the
+// top elements come down below the notch and the banner's panel grows over the home bar, the banner
+// at its top: what hangs from the top elements and rests on the panel follows them.
 class IPhoneXUIPos : public Component {
 public:
     SceneObject* topElements = nullptr;
     SceneObject* panelForBanner = nullptr;
 
+    // Whether a screen of that shape (its height over its width) is one of the notch phones'.
+    static bool NotchPhone(float heightOverWidth);
+    // The top elements to (0, -125) from their parent's top edge, the banner's panel to 480 x 125 with
+    // its bottom edge where it was.
+    void Adjust();
+    // A hook for a banner-loaded notification: the layout does not depend on the banner.
     void OnBannerLoaded() {}
 };
 

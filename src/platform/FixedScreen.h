@@ -15,6 +15,12 @@ public:
     DisplayMode CurrentResolution() const override { return mode; }
 
     void SetSafeArea(PixelRect area) { safeArea = area; }
+    // A window resized, a phone turned: all of the new screen is safe.
+    void SetSize(int width, int height) {
+        mode.width = width;
+        mode.height = height;
+        safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    }
 
 private:
     DisplayMode mode;

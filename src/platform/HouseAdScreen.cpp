@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/Anchor.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -31,7 +32,17 @@ constexpr double appOpenCloseAfterSeconds = 3;
 constexpr double noteSeconds = 2.5;
 constexpr const char* closesForNothing = "Closed now, it gives nothing.";
 
-// Small helpers to build views: a rectangle, a picture, a label, a button.
+// Small helpers to build views: a rectangle, a picture, a label, a button, and the ties of an anchor.
+void Tie(SceneObject& object, Anchor::Line bottom, Anchor::Line top) {
+    auto& anchor = object.AddComponent<Anchor>();
+    anchor.bottom = bottom;
+    anchor.top = top;
+}
+
+void Pin(SceneObject& object, Anchor::Line line) {
+    Tie(object, line, line);
+}
+
 SceneObject& Rect(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
     SceneObject& object = parent.AddChild(name);
     object.localPosition = {position.x, position.y, 0};
@@ -97,11 +108,17 @@ void HouseAdScreen::BuildOn(Scene& targetScene, SceneObject& screen, const House
     const Vec2 size = layout.screenSize;
     const float top = size.y / 2;
     const float bottom = -size.y / 2;
+    const Anchor::Line topLine = Anchor::TopOf(layout.topElements ? *layout.topElements : screen);
+    const Anchor::Line bottomLine = layout.bannerPanel ? Anchor::TopOf(*layout.bannerPanel) : Anchor::BottomOf(screen);
+    const auto fillScreen = [&](SceneObject& object) { Tie(object, Anchor::BottomOf(screen), Anchor::TopOf(screen)); };
 
     mediationBanner = BuildBanner(screen, "AdBannerMediation", bottom + layout.bannerHeight / 2);
     directBanner = BuildBanner(screen, "AdBannerDirect", bottom + layout.bannerHeight / 2);
 
+    Pin(*mediationBanner.root, bottomLine);
+    Pin(*directBanner.root, bottomLine);
     mrec = &Rect(screen, "AdMRec", {0, bottom + layout.bannerHeight + layout.mrecSize.y / 2}, layout.mrecSize);
+    Pin(*mrec, bottomLine);
     mrecArt = &Picture(*scene, *mrec, "HouseMRec#" + creatives[0].name, layout.mrecSize);
     mrecHeadline = &Label(*mrec, "Headline", {0, -layout.mrecSize.y / 2 + 62}, {layout.mrecSize.x - 24, 36},
                           creatives[0].headline, 26, white, true);
@@ -112,6 +129,7 @@ void HouseAdScreen::BuildOn(Scene& targetScene, SceneObject& screen, const House
 
     // Full-screen ads: they stop every press reaching the game beneath until closed.
     fullScreen = &Rect(screen, "AdFullScreen", {0, 0}, size);
+    fillScreen(*fullScreen);
     fullScreen->AddComponent<PointerBlocker>();
     fullScreenArt = &Picture(*scene, *fullScreen, "HouseAd#" + creatives[0].name, size);
     headline = &Label(*fullScreen, "Headline", {0, top - 150}, {size.x - 40, 70}, "", 46, white, true);
@@ -140,7 +158,15 @@ void HouseAdScreen::BuildOn(Scene& targetScene, SceneObject& screen, const House
     progressFill->fillMethod = ImageFill::Horizontal;
     progressText = &Label(*progress, "Text", {0, 34}, {size.x - 60, 30}, "", 20, white, true);
 
+    for (const char* name : {"Headline", "Tagline", "AdBadge", "AdCountdown", "Close"}) {
+        Pin(*fullScreen->FindChild(name), topLine);
+    }
+    for (const char* name : {"CallToAction", "AdNote", "ServedBy", "AdProgress"}) {
+        Pin(*fullScreen->FindChild(name), bottomLine);
+    }
+
     leaveWarning = &Rect(*fullScreen, "AdLeaveWarning", {0, 0}, size);
+    fillScreen(*leaveWarning);
     leaveWarning->AddComponent<PointerBlocker>();
     Picture(*scene, *leaveWarning, "AdShade", size);
     SceneObject& card = Rect(*leaveWarning, "Card", {0, 0}, {400, 300});
@@ -156,6 +182,7 @@ void HouseAdScreen::BuildOn(Scene& targetScene, SceneObject& screen, const House
     fullScreen->SetActive(false);
 
     consentForm = &Rect(screen, "ConsentForm", {0, 0}, size);
+    fillScreen(*consentForm);
     consentForm->AddComponent<PointerBlocker>();
     Picture(*scene, *consentForm, "AdShade", size);
     SceneObject& form = Rect(*consentForm, "Card", {0, 10}, {420, 440});

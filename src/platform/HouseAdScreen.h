@@ -19,11 +19,17 @@ struct HouseAdCreative {
     std::string tagline;
 };
 
-// Where the ad views go on the screen, in the screen's units (its centre is 0, 0).
+// Where the ad views go on the screen, in the screen's units (its centre is 0, 0), as it is built. As
+// the screen grows taller the full-screen views grow with it; their top row keeps its distance to the
+// top of the game's top elements, and the banner, the MREC and the full-screen views' lowest parts
+// theirs to the top of the game's banner panel, so that a notch's layout moves them too (the
+// screen's own edges where the game gives neither).
 struct HouseAdLayout {
     Vec2 screenSize{480, 854};
     float bannerHeight = 56;
     Vec2 mrecSize{300, 250};
+    const SceneObject* topElements = nullptr;
+    const SceneObject* bannerPanel = nullptr;
 };
 
 // The local ad service's views, drawn over everything on the screen: full-screen ads (interstitial, app-open,

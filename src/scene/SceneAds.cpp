@@ -5,6 +5,7 @@
 #include "monetisation/NativeAdsBoxCollider.h"
 #include "platform/GameSettings.h"
 #include "scene/SceneBuilder.h"
+#include "ui/CanvasFit.h"
 
 using namespace GameLayout;
 
@@ -31,6 +32,7 @@ void SceneBuilder::BuildAds() {
     auto& layout = bannerStrip.AddComponent<Ads::IPhoneXUIPos>();
     layout.topElements = canvas->FindChild("TopBar");
     layout.panelForBanner = &bannerStrip;
+    canvasFit->notchLayout = &layout;
 }
 
 void SceneBuilder::AddNativeAdArea(SceneObject& panel) {

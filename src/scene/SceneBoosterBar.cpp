@@ -88,6 +88,7 @@ constexpr float stripY = -27;
 void SceneBuilder::BuildBoosterBar(SceneObject& parent) {
     const float barY = canvasHeight / 2 - topBarHeight - boosterBarHeight / 2;
     SceneObject& bar = Rect(parent, "BoosterBar", {0, barY}, {canvasWidth, boosterBarHeight});
+    Pin(bar, Anchor::BottomOf(*parent.FindChild("TopBar")));
     overlays.push_back(&bar);
     AddImage(bar, "BoosterTrays");
     bar.AddComponent<PointerBlocker>();
@@ -172,6 +173,7 @@ Boosters::Timer& SceneBuilder::BuildBooster(SceneObject& bar, int slot) {
 void SceneBuilder::BuildBoosterInfo(SceneObject& parent) {
     const float y = canvasHeight / 2 - topBarHeight - boosterBarHeight - 50;
     SceneObject& popup = Rect(parent, "BoosterInfoPanel", {0, y}, {440, 88});
+    Pin(popup, Anchor::BottomOf(*parent.FindChild("TopBar")));
     overlays.push_back(&popup);
     auto& info = popup.AddComponent<Boosters::UIBoosterInfoPanel>();
     // It waits out of sight; the "Show" trigger brings it in for a few seconds.

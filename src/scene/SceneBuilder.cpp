@@ -20,6 +20,7 @@
 #include "platform/AudioSource.h"
 #include "platform/ClipRect.h"
 #include "platform/GameSettings.h"
+#include "ui/CanvasFit.h"
 #include "ui/Effects.h"
 #include "ui/SoundManager.h"
 #include "ui/UIClouds.h"
@@ -69,6 +70,8 @@ void SceneBuilder::Build() {
     canvas = &scene.CreateObject("Canvas");
     canvas->size = {canvasWidth, canvasHeight};
     canvas->localScale = {worldUnitsPerCanvasUnit, worldUnitsPerCanvasUnit, 1};
+    // First of all the components, so that every other one is created on the canvas fitted to the screen.
+    canvasFit = &canvas->AddComponent<CanvasFit>();
     // Nothing shows past the screen's edges: a cloud drifting off it leaves no trace in the window's bands.
     canvas->AddComponent<ClipRect>();
     AddImage(*canvas, "Sky");
@@ -104,6 +107,7 @@ void SceneBuilder::Build() {
     scroll.hiddenTop = UISetFloors::contentBeyondFloors - loadingBayHeight - skyAboveTopFloor;
     SceneObject& building = Rect(view, "Content", {0, -viewHeight / 2}, {0, 0});
     scroll.content = &building;
+    canvasFit->building = &scroll;
     BuildLoadingBay(building);
     SceneObject& floorList = Rect(building, "FloorList", {0, loadingBayHeight}, {canvasWidth, 0});
     SceneObject& floors = Rect(floorList, "Floors", {0, floorHeight / 2}, {canvasWidth, 0});
@@ -119,6 +123,7 @@ void SceneBuilder::Build() {
     tables.GlowClock = deliveryButton;
     BuildScrollArrows(*canvas, scroll);
     BuildStrips(*canvas);
+    AnchorToTheStrips(view);
 
     BuildTemplates();
     BuildSound();

@@ -15,6 +15,7 @@
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
+#include "platform/Anchor.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -33,6 +34,7 @@ namespace Boosters {
 class BoosterTruckSpeed;
 class Timer;
 }  // namespace Boosters
+class CanvasFit;
 class RateMe;
 class UISaves;
 
@@ -72,6 +74,16 @@ private:
         object.size = size;
         return object;
     }
+    // Ties the object's edges to lines of others (Anchor): Pin moves it with one line, Stretch spans it
+    // between two. The canvas's edges are lines too: it grows with a taller screen.
+    void Stretch(SceneObject& object, Anchor::Line bottom, Anchor::Line top) {
+        auto& anchor = object.AddComponent<Anchor>();
+        anchor.bottom = bottom;
+        anchor.top = top;
+    }
+    void Pin(SceneObject& object, Anchor::Line line) { Stretch(object, line, line); }
+    // As tall as the canvas, whatever its height.
+    void FillScreen(SceneObject& object) { Stretch(object, Anchor::BottomOf(*canvas), Anchor::TopOf(*canvas)); }
     const Sprite* Picture(const std::string& name, float width = 100, float height = 100) {
         return scene.Sprites().Add({name, width, height});
     }
@@ -157,6 +169,9 @@ private:
     void BuildTopBar(SceneObject& canvas);
     // The bands of the booster bar's strip and the banner's strip.
     void BuildStrips(SceneObject& canvas);
+    // The building's view stretches between the strips; what rests on the banner's strip or stands on
+    // the building's bottom follows them. Tied once they are built, after the panels and hints.
+    void AnchorToTheStrips(SceneObject& view);
     // The three boosters under the top bar, their description pop-up and the banked truck boost.
     void BuildBoosterBar(SceneObject& canvas);
     Boosters::Timer& BuildBooster(SceneObject& bar, int slot);
@@ -212,6 +227,7 @@ private:
     Scene& scene;
     const Economy& economy;
     SceneObject* canvas = nullptr;
+    CanvasFit* canvasFit = nullptr;
     SceneObject* bootstrap = nullptr;
     GameManager* gm = nullptr;
     Lvl* level = nullptr;

@@ -31,6 +31,7 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
     constexpr float levelUpHintX = canvasWidth / 2 - 4 - levelUpHintWidth / 2;
 
     SceneObject& welcome = Rect(parent, "HintWelcome", {0, 0}, {canvasWidth, canvasHeight});
+    FillScreen(welcome);
     welcome.SetActive(false);
     overlays.push_back(&welcome);
     panels.push_back(&welcome);
@@ -67,6 +68,7 @@ void SceneBuilder::BuildTutorialHints(SceneObject& parent) {
         &hint("HintLevelUp", {levelUpHintX, buildingViewTop - 29}, {levelUpHintWidth, 56}, "Level up!\nTake your bonus",
               {34, 39}, 16),
         &Rect(parent, "HintDone", {0, 0}, {0, 0})};
+    Pin(*tutorial->ObjectStep[static_cast<std::size_t>(Step::LvlUp)], Anchor::BottomOf(*parent.FindChild("TopBar")));
     tutorial->ObjectStep[5]->SetActive(false);
 }
 

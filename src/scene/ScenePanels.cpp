@@ -15,6 +15,7 @@ using namespace GameLayout;
 
 SceneObject& SceneBuilder::Panel(SceneObject& parent, std::string name) {
     SceneObject& root = Rect(parent, std::move(name), {0, 0}, {canvasWidth, canvasHeight});
+    FillScreen(root);
     root.SetActive(false);
     overlays.push_back(&root);
     panels.push_back(&root);
@@ -233,6 +234,7 @@ void SceneBuilder::BuildRewardPanel(SceneObject& parent) {
     panels.push_back(&root);
     // Everything under the backdrop fades as the coin flies: each part has an image or a text.
     SceneObject& backdrop = Rect(root, "Backdrop", {0, 0}, {canvasWidth, canvasHeight});
+    FillScreen(backdrop);
     auto& shade = AddImage(backdrop, "PanelShade", {0, 0, 0, 0.713f});
     auto& cover = backdrop.AddComponent<PointerBlocker>();
     tutorial->panelCovers.push_back(&cover);
@@ -258,6 +260,7 @@ void SceneBuilder::BuildRewardPanel(SceneObject& parent) {
     SceneObject& coinIcon = *canvas->FindChild("TopBar")->FindChild("CoinIcon");
     const Vec3 iconAt = coinIcon.Parent()->localPosition + coinIcon.localPosition;
     reward.pointFly = &Rect(flyLayer, "FlyTo", {iconAt.x, iconAt.y}, {0, 0});
+    Pin(*reward.pointFly, Anchor::MiddleOf(*coinIcon.Parent()));
     reward.imageCoinIncrease = &coinIcon;
     reward.panelReward = &shade;
     reward.cover = &cover;
@@ -279,6 +282,7 @@ void SceneBuilder::BuildRewardPanel(SceneObject& parent) {
 
 void SceneBuilder::BuildToast(SceneObject& parent) {
     SceneObject& layer = Rect(parent, "ToastLayer", {0, 0}, {canvasWidth, canvasHeight});
+    FillScreen(layer);
     auto& toast = layer.AddComponent<UIToast>();
     toast.note = &Rect(layer, "Toast", {0, 0}, {330, 66});
     toast.note->SetActive(false);

@@ -7,6 +7,7 @@
 #include "persistence/DebugSavePanel.h"
 #include "persistence/UIFixSizeDebugSavePanel.h"
 #include "platform/GameSettings.h"
+#include "ui/CanvasFit.h"
 #include "ui/FPSDisplay.h"
 #include "ui/OpenTestPanel.h"
 #include "ui/TopSafeArea.h"
@@ -131,5 +132,7 @@ SceneObject& SceneBuilder::BuildDebugSavePanel() {
 void SceneBuilder::BuildDiagnostics() {
     // Below a phone's notch: the desktop window has none, so there the bar stays where it is.
     SceneObject& bar = *canvas->FindChild("TopBar");
-    bar.AddComponent<TopSafeArea>()._TransformArea = &bar;
+    auto& safeArea = bar.AddComponent<TopSafeArea>();
+    safeArea._TransformArea = &bar;
+    canvasFit->safeArea = &safeArea;
 }

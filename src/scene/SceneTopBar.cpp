@@ -10,6 +10,9 @@ using namespace GameLayout;
 
 void SceneBuilder::BuildTopBar(SceneObject& parent) {
     SceneObject& bar = Rect(parent, "TopBar", {0, canvasHeight / 2 - topBarHeight / 2}, {canvasWidth, topBarHeight});
+    // The top elements: what hangs under the screen's top edge hangs from them, so that a notch's
+    // layout moves it all at once.
+    Pin(bar, Anchor::TopOf(parent));
     overlays.push_back(&bar);
     AddImage(bar, "TopBar");
     bar.AddComponent<PointerBlocker>();
@@ -51,6 +54,7 @@ void SceneBuilder::BuildScrollArrows(SceneObject& parent, ScrollView& scroll) {
     // In the gutter along the view's right edge, where no floor has anything to press.
     SceneObject& arrows = Rect(parent, "ScrollArrows", {canvasWidth / 2 - scrollGutterWidth / 2, scrollArrowsY},
                                {scrollGutterWidth, 120});
+    Pin(arrows, Anchor::MiddleOf(scroll.Object()));
     overlays.insert(overlays.begin(), &arrows);
     auto& mover = arrows.AddComponent<UIMoveScroll>();
     SceneObject& up = Rect(arrows, "Up", {0, 30}, {44, 44});

@@ -1,18 +1,24 @@
 #include "ui/TopSafeArea.h"
 
-#include <cmath>
+#include <algorithm>
 
-#include "game/GameManager.h"
+#include "platform/SceneObject.h"
 #include "platform/DeviceScreen.h"
 #include "platform/Scene.h"
 
-void TopSafeArea::OnShown() {
+void TopSafeArea::Apply(Vec2 canvas) {
     const DeviceScreen& screen = GetScene().GetScreen();
-    const PixelRect safe = screen.SafeArea();
+    const float width = static_cast<float>(screen.Width());
     const float height = static_cast<float>(screen.Height());
-    const float bandPixels = std::abs(height - safe.height - safe.y);
-    // The canvas spans the screen's height, so a pixel of the screen is this much of the canvas.
-    const float canvasPerPixel = height > 0 ? GameManager::GM->canvas->size.y / height : 0;
+    // The canvas is shown as large as the screen allows, centred, at this many pixels a unit.
+    const float pixelsPerUnit = std::min(width / canvas.x, height / canvas.y);
+    float bandUnits = 0;
+    if (pixelsPerUnit > 0) {
+        const PixelRect safe = screen.SafeArea();
+        const float bandPixels = height - safe.height - safe.y;
+        const float bandAboveCanvas = (height - canvas.y * pixelsPerUnit) / 2;
+        bandUnits = std::max(0.0f, bandPixels - bandAboveCanvas) / pixelsPerUnit;
+    }
     Vec3& position = _TransformArea->localPosition;
-    position = {position.x, position.y - bandPixels * canvasPerPixel, 0};
+    position = {position.x, position.y - bandUnits, 0};
 }

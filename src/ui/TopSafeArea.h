@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Vector.h"
 
 class SceneObject;
 
@@ -9,6 +10,8 @@ class TopSafeArea : public Component {
 public:
     SceneObject* _TransformArea = nullptr;
 
-protected:
-    void OnShown() override;
+    // Moves the area down by as much of the band as reaches into the canvas, in the canvas's units:
+    // where the screen's shape leaves bands above and below the canvas, the upper one already keeps
+    // that much of the notch clear.
+    void Apply(Vec2 canvasSize);
 };

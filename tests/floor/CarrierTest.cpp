@@ -207,7 +207,8 @@ TEST_F(CarrierTest, ACanvasTooSmallForTheDistanceKeepsTheCarrierLookingWithoutFl
     WriteSavedGame(Record("0=0=0=1"), "0,", "0,", "0,");
     preferences.SetInt("TutorialStep", static_cast<int>(Step::ButtonUpgradeFloor));
     BuildGame();
-    Find("Canvas").size = {300, 500};  // half-extents of 143 by 163: no two points 700 apart
+    // The space the carriers fly over, as the canvas gives it: half-extents of 143 by 163, no two points 700 apart.
+    Find("FlightSpace").size = {300, 500};
     session->Start();
     SceneObject& drone = Find("Drone");
     RunSeconds(10);

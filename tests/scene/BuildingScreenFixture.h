@@ -3,6 +3,7 @@
 #include <string>
 
 #include "persistence/SavedGameFixture.h"
+#include "platform/FixedScreen.h"
 #include "platform/ScrollView.h"
 #include "scene/GameScene.h"
 
@@ -36,4 +37,21 @@ protected:
     }
     // Canvas units from the canvas's centre, as world units.
     static float World(float canvasUnits) { return canvasUnits * GameLayout::worldUnitsPerCanvasUnit; }
+
+    // The next game is played on a screen of the canvas's width and that height, in pixels: the canvas
+    // takes its shape (from 2.1 times as tall as wide, the notch phones' layout with it).
+    void PlayOnScreenOfHeight(int height) {
+        screen = FixedScreen(static_cast<int>(GameLayout::canvasWidth), height);
+        device.screen = &screen;
+    }
+
+    FixedScreen screen{static_cast<int>(GameLayout::canvasWidth), static_cast<int>(GameLayout::canvasHeight)};
 };
+
+// The canvas's heights the screen tests play at: as built (16:9), a 2:1 phone's and the tallest, which
+// is a notch phone's.
+inline constexpr int screenHeights[] = {854, 960, 1040};
+// "854 units high".
+inline std::string HeightName(const testing::TestParamInfo<int>& height) {
+    return std::to_string(height.param) + "UnitsHigh";
+}

@@ -25,8 +25,10 @@ namespace {
 // No two things a player can press lie over each other, in every state a player meets: the building
 // wherever it is scrolled, each panel open over it, each tutorial hint. Whatever a later change adds
 // to the screen is checked by the same rule.
-class PressableOverlapTest : public BuildingScreenFixture {
+class PressableOverlapTest : public BuildingScreenFixture, public testing::WithParamInterface<int> {
 protected:
+    void SetUp() override { PlayOnScreenOfHeight(GetParam()); }
+
     // Each pair of objects found over each other is told once, with the first state it was seen in.
     // A bonus carrier in flight crosses the building on purpose, over its controls, for a tap aimed at
     // it; it flies under the bars and panels, so over anything else it still counts.
@@ -134,14 +136,14 @@ TEST(PressableOverlapRule, CountsOnlyWhatAPlayerCouldAimAt) {
     }
 }
 
-TEST_F(PressableOverlapTest, TheBuildingWhereverItIsScrolled) {
+TEST_P(PressableOverlapTest, TheBuildingWhereverItIsScrolled) {
     StartBuilding(20);
     ExpectNoOverlapsWhileScrolling("20 open floors");
     StartRichBuilding();
     ExpectNoOverlapsWhileScrolling("4 open floors and the fifth to buy");
 }
 
-TEST_F(PressableOverlapTest, EachPanelAPlayerOpens) {
+TEST_P(PressableOverlapTest, EachPanelAPlayerOpens) {
     // As many backups as the list shows.
     class FullSaves : public NoSavedGames {
     public:
@@ -215,7 +217,7 @@ TEST_F(PressableOverlapTest, EachPanelAPlayerOpens) {
 }
 
 // Until the hint of the level-up the building cannot scroll: every text it shows is shown whole.
-TEST_F(PressableOverlapTest, EachTutorialHint) {
+TEST_P(PressableOverlapTest, EachTutorialHint) {
     StartGame();
     RunFrames(1);
     ExpectNoOverlaps("the welcome");
@@ -241,7 +243,7 @@ TEST_F(PressableOverlapTest, EachTutorialHint) {
 // The building is drawn part over part, the loading bay first, then each floor over the one below: a
 // picture or text of one part reaching into a part drawn after it is cut off there. A truck's pay is
 // looked at at the top of its rise, under the profit booster, which puts its x3 badge over the amount.
-TEST_F(PressableOverlapTest, NothingOfAPartOfTheBuildingReachesUnderAPartDrawnOverIt) {
+TEST_P(PressableOverlapTest, NothingOfAPartOfTheBuildingReachesUnderAPartDrawnOverIt) {
     StartBuilding(3);
     GameManager::GM->profitBoost = 3;
     SceneObject& road = Find("Road");
@@ -282,7 +284,7 @@ TEST_F(PressableOverlapTest, NothingOfAPartOfTheBuildingReachesUnderAPartDrawnOv
 
 // Every panel and overlay the scene holds, each taken as shown over the building as it was built: a
 // panel added later is checked without being named here.
-TEST_F(PressableOverlapTest, EveryHiddenOverlayAsItWasBuilt) {
+TEST_P(PressableOverlapTest, EveryHiddenOverlayAsItWasBuilt) {
     StartRichBuilding();
     SceneObject& canvas = Find("Canvas");
     int overlays = 0;
@@ -295,5 +297,7 @@ TEST_F(PressableOverlapTest, EveryHiddenOverlayAsItWasBuilt) {
     }
     EXPECT_GE(overlays, 10) << "the panels, the hints and the reward's layers";
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, PressableOverlapTest, testing::ValuesIn(screenHeights), HeightName);
 
 }  // namespace

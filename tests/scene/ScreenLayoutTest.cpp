@@ -20,8 +20,13 @@ using namespace GameLayout;
 
 namespace {
 
-class ScreenLayout : public BuildingScreenFixture {
+class ScreenLayout : public BuildingScreenFixture, public testing::WithParamInterface<int> {
 protected:
+    void SetUp() override { PlayOnScreenOfHeight(GetParam()); }
+    // The building's view, between the strips, in canvas units from the canvas's centre.
+    float ViewTop() { return Find("BuildingView").WorldBounds().top / worldUnitsPerCanvasUnit; }
+    float ViewBottom() { return Find("BuildingView").WorldBounds().bottom / worldUnitsPerCanvasUnit; }
+    float CanvasHeight() { return Find("Canvas").size.y; }
     bool InBuilding(const SceneObject* object) {
         const SceneObject& view = Find("BuildingView");
         for (; object; object = object->Parent()) {
@@ -35,18 +40,23 @@ protected:
 
 // The strips over and under the building (top bar, booster bar, banner) never pass a press to the
 // building, wherever it is scrolled; right inside the view's edges the building takes presses.
-TEST_F(ScreenLayout, NothingOfTheBuildingIsPressedUnderTheStrips) {
+TEST_P(ScreenLayout, NothingOfTheBuildingIsPressedUnderTheStrips) {
     StartBuilding(20);
     const float lift = Find("Floor0").FindChild("LiftShaft")->WorldPosition().x;
+    const float viewTop = ViewTop();
+    const float viewBottom = ViewBottom();
+    EXPECT_FLOAT_EQ(viewTop - viewBottom, 642 + (CanvasHeight() - canvasHeight) -
+                                              (GetParam() >= 1008 ? 85 + 69 : 0))
+        << "the extra height goes to the view but for the notch phones' share";
     for (const float position : {0.0f, 0.5f, 1.0f}) {
         View().SetVerticalNormalizedPosition(position);
-        for (float y = buildingViewTop + 1; y < canvasHeight / 2; y += 5) {
+        for (float y = viewTop + 1; y < CanvasHeight() / 2; y += 5) {
             for (float x = -canvasWidth / 2; x <= canvasWidth / 2; x += 5) {
                 ASSERT_FALSE(InBuilding(pointer->HitTest({World(x), World(y)})))
                     << "at " << x << "," << y << " scrolled to " << position;
             }
         }
-        for (float y = -canvasHeight / 2; y < buildingViewBottom - 1; y += 5) {
+        for (float y = -CanvasHeight() / 2; y < viewBottom - 1; y += 5) {
             for (float x = -canvasWidth / 2; x <= canvasWidth / 2; x += 5) {
                 ASSERT_FALSE(InBuilding(pointer->HitTest({World(x), World(y)})))
                     << "at " << x << "," << y << " scrolled to " << position;
@@ -54,17 +64,18 @@ TEST_F(ScreenLayout, NothingOfTheBuildingIsPressedUnderTheStrips) {
         }
         // The lift runs the building's height: away from the building's two ends it reaches the view's edges.
         if (position < 1) {
-            EXPECT_TRUE(InBuilding(pointer->HitTest({lift, World(buildingViewTop - 1)}))) << position;
+            EXPECT_TRUE(InBuilding(pointer->HitTest({lift, World(viewTop - 1)}))) << position;
         }
         if (position > 0) {
-            EXPECT_TRUE(InBuilding(pointer->HitTest({lift, World(buildingViewBottom + 1)}))) << position;
+            EXPECT_TRUE(InBuilding(pointer->HitTest({lift, World(viewBottom + 1)}))) << position;
         }
     }
 }
 
 // Scrolled to the bottom the whole loading bay shows; to the top, the whole highest floor, with a
-// little sky over it and not a view of sky alone.
-TEST_F(ScreenLayout, TheScrollLimitsShowTheWholeLoadingBayAndTheTopFloor) {
+// little sky over it and not a view of sky alone. A building shorter than a tall view stands on its
+// bottom, the sky over it.
+TEST_P(ScreenLayout, TheScrollLimitsShowTheWholeLoadingBayAndTheTopFloor) {
     for (const int openFloors : {1, 4, 20}) {
         StartBuilding(openFloors);
         const WorldRect view = Find("BuildingView").WorldBounds();
@@ -75,13 +86,17 @@ TEST_F(ScreenLayout, TheScrollLimitsShowTheWholeLoadingBayAndTheTopFloor) {
         View().SetVerticalNormalizedPosition(1);
         const WorldRect top = TopFloor().WorldBounds();
         EXPECT_EQ(ClipRect::VisibleBounds(TopFloor()), top) << openFloors << " floors";
-        EXPECT_LT(view.top - top.top, World(floorHeight / 2)) << openFloors << " floors";
+        if (View().ScrollRange() > 0) {
+            EXPECT_LT(view.top - top.top, World(floorHeight / 2)) << openFloors << " floors";
+        } else {
+            EXPECT_NEAR(bay.bottom, view.bottom, World(1)) << openFloors << " floors";
+        }
     }
 }
 
 // A floor's machine, packer and worker stand clear of the scroll arrows' gutter along the right
 // edge: the arrows would hide them.
-TEST_F(ScreenLayout, EachFloorsPeopleAndMachinesStandClearOfTheScrollArrows) {
+TEST_P(ScreenLayout, EachFloorsPeopleAndMachinesStandClearOfTheScrollArrows) {
     StartBuilding(3);
     const WorldRect arrows = Find("ScrollArrows").WorldBounds();
     for (int floor = 0; floor < 3; ++floor) {
@@ -96,7 +111,7 @@ TEST_F(ScreenLayout, EachFloorsPeopleAndMachinesStandClearOfTheScrollArrows) {
 // The lift stands in full view, wide enough for a finger, with its boxes inside it; a tap on it
 // speeds them up and shows: the whole shaft lights up with a click, the boxes stretch with their
 // speed, and the light fades again.
-TEST_F(ScreenLayout, TheLiftIsInFullViewAndATapOnItShows) {
+TEST_P(ScreenLayout, TheLiftIsInFullViewAndATapOnItShows) {
     StartGameWithFirstFloor();
     SceneObject& lift = *GameManager::GM->liftForAllBoxes;
     ASSERT_TRUE(RunUntil([&] { return lift.ChildCount() > 0; }, 10));
@@ -150,7 +165,7 @@ TEST_F(ScreenLayout, TheLiftIsInFullViewAndATapOnItShows) {
 
 // The delivery's upgrade panel has one row where a floor's has two, and no room left for a second:
 // below its row it is laid out as a floor's is below its last.
-TEST_F(ScreenLayout, TheDeliveryPanelKeepsNoRoomForASecondRow) {
+TEST_P(ScreenLayout, TheDeliveryPanelKeepsNoRoomForASecondRow) {
     StartBuilding(1);
     struct Gaps {
         float rowToMultipliers;
@@ -179,7 +194,7 @@ TEST_F(ScreenLayout, TheDeliveryPanelKeepsNoRoomForASecondRow) {
 
 // Each tutorial hint points at what the player should press, its fingertip just under it, and hides
 // nothing that can be pressed just then, neither that nor the next thing to press.
-TEST_F(ScreenLayout, EachTutorialHintPointsAtItsTargetAndHidesNothingToPress) {
+TEST_P(ScreenLayout, EachTutorialHintPointsAtItsTargetAndHidesNothingToPress) {
     // readAt: the building is as it stands when the hint comes, and the bubble hides none of its texts
     // either (a building scrolled away slides its texts under the bubble).
     const auto expectPlaced = [&](const char* hintName, const SceneObject& target, bool readAt = true) {
@@ -206,7 +221,7 @@ TEST_F(ScreenLayout, EachTutorialHintPointsAtItsTargetAndHidesNothingToPress) {
         EXPECT_LT(tipX, aim.right) << hintName;
         EXPECT_LE(finger.top, aim.bottom) << hintName;
         EXPECT_GT(finger.top, aim.bottom - World(20)) << hintName << "'s hand points from too far";
-        EXPECT_GE(finger.bottom, World(buildingViewBottom)) << hintName << "'s hand lies under the banner";
+        EXPECT_GE(finger.bottom, World(ViewBottom())) << hintName << "'s hand lies under the banner";
         // It may lie over the edge of something else, never over the middle a player taps.
         for (const PressableArea& under : PressablesUnder(GetScene(), finger)) {
             const Vec2 middle{(under.bounds.left + under.bounds.right) / 2,
@@ -236,5 +251,7 @@ TEST_F(ScreenLayout, EachTutorialHintPointsAtItsTargetAndHidesNothingToPress) {
         expectPlaced("HintLevelUp", Find("LevelUp"), position == 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout, testing::ValuesIn(screenHeights), HeightName);
 
 }  // namespace

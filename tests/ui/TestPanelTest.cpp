@@ -3,7 +3,6 @@
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "persistence/DebugSavePanel.h"
-#include "platform/FixedScreen.h"
 #include "platform/Text.h"
 #include "scene/GameFixture.h"
 #include "ui/FPSDisplay.h"
@@ -121,20 +120,6 @@ TEST_F(TestPanelTest, TheSaveSlotsTakeTheSavedRecordAndCarryItThroughTheClipboar
     DebugSavePanel::DS->PutSave2("");
     EXPECT_EQ(Slot(2), "");
     EXPECT_EQ(Slot(4), "5=0=0=1,DELIVERY=0,FLOOR0=3,");
-}
-
-TEST_F(TestPanelTest, TheTopBarMovesBelowAPhonesNotch) {
-    FixedScreen phone(1080, 2400);
-    phone.SetSafeArea({0, 48, 1080, 2232});  // 120 pixels of notch at the top, 48 of gesture bar below
-    device.screen = &phone;
-    BuildGame();
-    SceneObject& bar = Find("TopBar");
-    bar.localPosition.z = 5;
-    const Vec3 placed = bar.localPosition;
-    session->Start();
-    EXPECT_FLOAT_EQ(bar.localPosition.y, placed.y - 120 * 854.0f / 2400);
-    EXPECT_EQ(bar.localPosition.x, placed.x);
-    EXPECT_EQ(bar.localPosition.z, 0);
 }
 
 TEST_F(TestPanelTest, WithoutANotchTheTopBarStays) {
