@@ -22,6 +22,19 @@ void TopBar(Painter& p) {
     p.Fill(Color{1, 1, 1, 0.18f});
 }
 
+// Over the top bar, up to the screen's top edge where a notch's layout leaves room: the bar's colours
+// reach up into the night of the phone's status bar.
+void TopBarRoof(Painter& p) {
+    const double w = p.Width();
+    const double h = p.Height();
+    p.Rect(0, 0, w, h);
+    p.FillVertical(Hex(0x2C1680), Hex(0x6A4BE0), 0, h);
+    for (int i = 0; i < 9; ++i) {
+        p.Star(w * (0.06 + i * 0.11), h * (0.2 + std::fmod(i * 0.37, 0.6)), 2.2, 0.8, 4);
+    }
+    p.Fill(Color{1, 1, 1, 0.16f});
+}
+
 // A dark hollow in the top bar that holds a figure.
 void Pocket(Painter& p) {
     const double h = p.Height();
@@ -85,8 +98,9 @@ bool BarArt::Draw(Painter& p, std::string_view name) {
         void (*draw)(Painter&);
     };
     static constexpr Recipe recipes[] = {
-        {"TopBar", TopBar},           {"Pocket", Pocket},           {"BoosterStrip", BoosterStrip},
-        {"BannerStrip", BannerStrip}, {"ShadowBelow", ShadowBelow}, {"ShadowAbove", ShadowAbove},
+        {"TopBar", TopBar},           {"TopBarRoof", TopBarRoof},   {"Pocket", Pocket},
+        {"BoosterStrip", BoosterStrip}, {"BannerStrip", BannerStrip}, {"ShadowBelow", ShadowBelow},
+        {"ShadowAbove", ShadowAbove},
     };
     for (const Recipe& recipe : recipes) {
         if (recipe.name == name) {

@@ -16,6 +16,11 @@ void SceneBuilder::BuildTopBar(SceneObject& parent) {
     overlays.push_back(&bar);
     AddImage(bar, "TopBar");
     bar.AddComponent<PointerBlocker>();
+    // The bar's colours reach up to the screen's top edge over whatever room is left above it: none on
+    // the canvas as built, the band a notch takes otherwise.
+    SceneObject& roof = Rect(bar, "Roof", {0, topBarHeight / 2}, {canvasWidth, 0});
+    Stretch(roof, Anchor::TopOf(bar), Anchor::TopOf(parent));
+    AddImage(roof, "TopBarRoof");
 
     // From the left: the wallet, the level and its level-up button, all level with the settings button
     // (settingsButtonY) whose place at the right end stays free.

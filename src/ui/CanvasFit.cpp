@@ -1,6 +1,7 @@
 #include "ui/CanvasFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "floor/CarrierSpawner.h"
 #include "monetisation/IPhoneXUIPos.h"
@@ -15,7 +16,12 @@ CanvasFit::Shape CanvasFit::ShapeFor(Vec2 builtSize, int screenWidth, int screen
         return {builtSize.y, false};
     }
     // In double: a screen of the built shape gives the built height exactly.
-    const double height = static_cast<double>(builtSize.x) * screenHeight / screenWidth;
+    double height = static_cast<double>(builtSize.x) * screenHeight / screenWidth;
+    // A screen less than a pixel off the built shape (a window scaled to the display, rounded to whole
+    // pixels) shows the canvas as built, a band of less than a pixel beside it.
+    if (std::abs(height - builtSize.y) * screenWidth / builtSize.x < 1) {
+        height = builtSize.y;
+    }
     return {std::clamp(static_cast<float>(height), builtSize.y, tallestHeight),
             Ads::IPhoneXUIPos::NotchPhone(static_cast<float>(screenHeight) / static_cast<float>(screenWidth))};
 }

@@ -27,6 +27,8 @@ TEST(CanvasShape, FollowsTheScreensShapeFrom16To9UpToAbout2Point17To1) {
     const Case cases[] = {
         {"the canvas's own shape", 480, 854, 854, false},
         {"a full HD phone, 16:9, at its pixels", 1080, 1920, 854, false},
+        {"the window opened on a small display, rounded to whole pixels", 388, 691, 854, false},
+        {"a pixel taller than that", 388, 692, 480.0f * 692 / 388, false},
         {"a tablet, 3:4: bands at the sides", 768, 1024, 854, false},
         {"a landscape window: bands at the sides", 1280, 720, 854, false},
         {"a 2:1 phone", 1080, 2160, 960, false},
