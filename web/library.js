@@ -51,13 +51,19 @@ mergeInto(LibraryManager.library, {
   cratewick_game_ended: function () {
     Module.onGameEnded();
   },
+  // The page's window in the screen's pixels: the game's screen, whose shape its canvas follows.
+  cratewick_window_pixels: function (width, height) {
+    var ratio = window.devicePixelRatio || 1;
+    HEAP32[width >> 2] = Math.max(1, Math.round(window.innerWidth * ratio));
+    HEAP32[height >> 2] = Math.max(1, Math.round(window.innerHeight * ratio));
+  },
   // The size of the screen the browser is on, in its pixels.
   cratewick_screen_pixels: function (width, height) {
     var ratio = window.devicePixelRatio || 1;
     HEAP32[width >> 2] = Math.round(screen.width * ratio);
     HEAP32[height >> 2] = Math.round(screen.height * ratio);
   },
-  // How far each edge of the canvas lies outside the browser's safe area, in the canvas's pixels.
+  // How far each edge of the page's window lies outside the browser's safe area, in the screen's pixels.
   cratewick_safe_insets: function (left, top, right, bottom) {
     var insets = Module.safeInsets();
     HEAP32[left >> 2] = insets.left;

@@ -409,8 +409,8 @@ Module.pageText = function (which) {
   return browser ? browser[0].replace('/', ' ') : agent;
 };
 
-// How far each edge of the canvas lies outside the browser's safe area (a phone's notch and rounded
-// corners; the page reaches under them), in the canvas's pixels.
+// How far each edge of the page's window lies outside the browser's safe area (a phone's notch and
+// rounded corners; the page reaches under them), in the screen's pixels.
 Module.safeInsets = (function () {
   var probe = document.createElement('div');
   probe.style.cssText = 'position: fixed; visibility: hidden; pointer-events: none; ' +
@@ -419,14 +419,13 @@ Module.safeInsets = (function () {
   document.body.appendChild(probe);
   return function () {
     var style = getComputedStyle(probe);
-    var box = Module.canvas.getBoundingClientRect();
-    var scale = box.width > 0 ? Module.canvas.width / box.width : 1;
-    var edge = function (inset, outside) { return Math.round(Math.max(0, parseFloat(inset) - outside) * scale); };
+    var ratio = window.devicePixelRatio || 1;
+    var edge = function (inset) { return Math.round(parseFloat(inset) * ratio); };
     return {
-      left: edge(style.paddingLeft, box.left),
-      top: edge(style.paddingTop, box.top),
-      right: edge(style.paddingRight, window.innerWidth - box.right),
-      bottom: edge(style.paddingBottom, window.innerHeight - box.bottom),
+      left: edge(style.paddingLeft),
+      top: edge(style.paddingTop),
+      right: edge(style.paddingRight),
+      bottom: edge(style.paddingBottom),
     };
   };
 })();

@@ -2,11 +2,27 @@
 
 #include <algorithm>
 
-// In web/library.js: how far each edge of the canvas lies outside the browser's safe area, in the
-// canvas's pixels.
+// In web/library.js: the page's window in the screen's pixels.
+extern "C" void cratewick_window_pixels(int* width, int* height);
+// In web/library.js: how far each edge of the page's window lies outside the browser's safe area, in
+// the screen's pixels.
 extern "C" void cratewick_safe_insets(int* left, int* top, int* right, int* bottom);
 // In web/library.js: the size of the screen the browser is on, in its pixels.
 extern "C" void cratewick_screen_pixels(int* width, int* height);
+
+int BrowserScreen::Width() const {
+    int width = 0;
+    int height = 0;
+    cratewick_window_pixels(&width, &height);
+    return width;
+}
+
+int BrowserScreen::Height() const {
+    int width = 0;
+    int height = 0;
+    cratewick_window_pixels(&width, &height);
+    return height;
+}
 
 PixelRect BrowserScreen::SafeArea() const {
     int left = 0;

@@ -9,6 +9,7 @@
 #include "monetisation/AdsManager.h"
 #include "persistence/SavedGameFixture.h"
 #include "platform/Button.h"
+#include "platform/FixedScreen.h"
 #include "platform/GameSettings.h"
 #include "platform/HouseAdScreen.h"
 #include "platform/Image.h"
@@ -299,6 +300,33 @@ TEST_F(HouseAdServiceTest, TheBannerAndTheMRecCoverNothingAPlayerPresses) {
     const SceneObject& banner = Find("AdBannerDirect");
     EXPECT_EQ(banner.localPosition.y, -GameLayout::canvasHeight / 2 + GameLayout::bannerHeight / 2);
     EXPECT_EQ(banner.size.y, GameLayout::bannerHeight);
+}
+
+// On a notch phone (390 x 844 at 3 pixels a point) the ads' views keep clear of the notch and the home
+// bar as the game does: full-screen views fill the taller screen, their top row hangs from the top
+// bar's top edge and their foot stands on the banner panel's; the banner and the MREC rest on it.
+TEST_F(HouseAdServiceTest, OnANotchPhoneTheAdsKeepClearOfTheNotchAndTheHomeBar) {
+    FixedScreen phone(1170, 2532);
+    phone.SetSafeArea({0, 102, 1170, 2532 - 141 - 102});
+    device.screen = &phone;
+    StartGame();
+    const auto top = [&](std::string_view name) { return Find(name).WorldBounds().top; };
+    const auto bottom = [&](std::string_view name) { return Find(name).WorldBounds().bottom; };
+    const WorldRect screen = Find("Canvas").WorldBounds();
+    for (const char* view : {"AdFullScreen", "ConsentForm"}) {
+        EXPECT_EQ(Find(view).WorldBounds(), screen) << view;
+    }
+    const float topBar = top("TopBar");
+    const float bannerPanel = top("BannerStrip");
+    EXPECT_NEAR(topBar - FindIn("AdFullScreen", "Close").WorldBounds().top, 0.14f, 1e-4f)
+        << "as far below the top bar's edge as built";
+    EXPECT_NEAR(bottom("ServedBy") - bannerPanel, -0.46f, 1e-4f);
+    const float homeBar = 102 / (1170.0f / 480) * 0.01f;
+    EXPECT_GT(bottom("ServedBy") - screen.bottom, homeBar) << "clear of the home bar";
+    for (const char* view : {"AdBannerMediation", "AdBannerDirect"}) {
+        EXPECT_NEAR(top(view), bannerPanel, 1e-4f) << view;
+    }
+    EXPECT_NEAR(bottom("AdMRec"), bannerPanel, 1e-4f);
 }
 
 TEST_F(HouseAdServiceTest, TheMediationKeyNeverReachesTheLog) {

@@ -41,11 +41,11 @@ protected:
     // The next game is played on a screen of the canvas's width and that height, in pixels: the canvas
     // takes its shape (from 2.1 times as tall as wide, the notch phones' layout with it).
     void PlayOnScreenOfHeight(int height) {
-        screen = FixedScreen(static_cast<int>(GameLayout::canvasWidth), height);
-        device.screen = &screen;
+        playedScreen = FixedScreen(static_cast<int>(GameLayout::canvasWidth), height);
+        device.screen = &playedScreen;
     }
 
-    FixedScreen screen{static_cast<int>(GameLayout::canvasWidth), static_cast<int>(GameLayout::canvasHeight)};
+    FixedScreen playedScreen{static_cast<int>(GameLayout::canvasWidth), static_cast<int>(GameLayout::canvasHeight)};
 };
 
 // The canvas's heights the screen tests play at: as built (16:9), a 2:1 phone's and the tallest, which

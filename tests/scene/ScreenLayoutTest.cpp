@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "floor/BoxBehavior.h"
+#include "floor/CarrierFlight.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
@@ -91,6 +92,23 @@ TEST_P(ScreenLayout, TheScrollLimitsShowTheWholeLoadingBayAndTheTopFloor) {
         } else {
             EXPECT_NEAR(bay.bottom, view.bottom, World(1)) << openFloors << " floors";
         }
+    }
+}
+
+// The carriers fly over the building's view, past its edges (under the bars and the banner) by a few
+// units at most, and appear inside it: a taller view gives them more room, the notch's share none.
+TEST_P(ScreenLayout, TheCarriersFlyOverTheViewWhateverItsHeight) {
+    StartBuilding(1);
+    const float viewMiddle = (ViewTop() + ViewBottom()) / 2;
+    const float viewHalf = (ViewTop() - ViewBottom()) / 2;
+    EXPECT_NEAR(Find("Carriers").WorldPosition().y / worldUnitsPerCanvasUnit, viewMiddle, 0.01f);
+    for (const char* carrier : {"Drone", "WingedBox"}) {
+        const Vec2 area = Find(carrier).GetComponent<CarrierFlight>()->flightArea;
+        EXPECT_FLOAT_EQ(area.x, canvasWidth / 2.1f) << carrier;
+        EXPECT_GE(area.y, viewHalf) << carrier << " reaches the view's edges";
+        EXPECT_LE(area.y, viewHalf + 12) << carrier << " flies under the bars";
+        // It appears this far above or below the view's middle.
+        EXPECT_LE(area.y - 75 + Find(carrier).size.y / 2, viewHalf) << carrier << " appears whole in the view";
     }
 }
 

@@ -283,6 +283,51 @@ async function buyDelivery(page) {
   return level + 1;
 }
 
+// The canvas takes the window's shape from 16:9 up to 1040:480: a phone's screen is filled to its
+// edges; a longer one shows thin bands above and below, a tablet's the portrait canvas with bands at
+// its sides. Within the canvas the game draws no band of its own.
+test('a phone is filled to its edges, a longer or a wider screen shows bands', async () => {
+  const screens = [
+    { name: '390 x 844 at 3 pixels a point', width: 390, height: 844, pixels: 3, canvas: [390, 844] },
+    { name: '412 x 915', width: 412, height: 915, pixels: 2.625, canvas: [412, (412 * 1040) / 480] },
+    { name: '768 x 1024', width: 768, height: 1024, pixels: 2, canvas: [(1024 * 480) / 854, 1024] },
+  ];
+  for (const screen of screens) {
+    const context = await browser.newContext({ viewport: { width: screen.width, height: screen.height },
+      deviceScaleFactor: screen.pixels, isMobile: true, hasTouch: true });
+    try {
+      const page = await context.newPage();
+      await page.goto(server.url + '/cratewick.html');
+      await waitForFrames(page, 2);
+      const box = await page.locator('#canvas').boundingBox();
+      assert.ok(Math.abs(box.width - screen.canvas[0]) < 1 && Math.abs(box.height - screen.canvas[1]) < 1,
+        `${screen.name}: the canvas is ${box.width} x ${box.height} CSS pixels`);
+      // A band is a row of the band's colour from edge to edge.
+      const bandRows = await page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        const copy = document.createElement('canvas');
+        copy.width = canvas.width;
+        copy.height = canvas.height;
+        const context2d = copy.getContext('2d');
+        context2d.drawImage(canvas, 0, 0);
+        const isBand = (y) => {
+          const row = context2d.getImageData(0, y, canvas.width, 1).data;
+          for (let i = 0; i < row.length; i += 4) {
+            if (row[i] !== 24 || row[i + 1] !== 20 || row[i + 2] !== 38) {
+              return false;
+            }
+          }
+          return true;
+        };
+        return [isBand(0), isBand(canvas.height - 1)];
+      });
+      assert.deepEqual(bandRows, [false, false], `${screen.name}: the game draws no band above or below`);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
 test('one tab plays: PLAY HERE hands the game over saved, back and forth, and no purchase is lost', async () => {
   const context = await browser.newContext({ viewport: { width: 480, height: 854 } });
   const first = await context.newPage();
