@@ -98,8 +98,9 @@ bool BarArt::Draw(Painter& p, std::string_view name) {
         void (*draw)(Painter&);
     };
     static constexpr Recipe recipes[] = {
-        {"TopBar", TopBar},           {"TopBarRoof", TopBarRoof},   {"Pocket", Pocket},
-        {"BoosterStrip", BoosterStrip}, {"BannerStrip", BannerStrip}, {"ShadowBelow", ShadowBelow},
+        {"TopBar", TopBar},           {"TopBarRoof", TopBarRoof},
+        {"Pocket", Pocket},           {"BoosterStrip", BoosterStrip},
+        {"BannerStrip", BannerStrip}, {"ShadowBelow", ShadowBelow},
         {"ShadowAbove", ShadowAbove},
     };
     for (const Recipe& recipe : recipes) {

@@ -16,9 +16,8 @@ protected:
     }
     // How many pixels of the row are the letterbox's band.
     static int BandPixelsInRow(const GameWindow::Frame& picture, int y) {
-        return CountPixels(picture, {0, y, picture.width, 1}, [](int r, int g, int b) {
-            return r == 24 && g == 20 && b == 38;
-        });
+        return CountPixels(picture, {0, y, picture.width, 1},
+                           [](int r, int g, int b) { return r == 24 && g == 20 && b == 38; });
     }
 
     std::unique_ptr<SdlScreen> screen;

@@ -46,8 +46,8 @@ TEST_P(ScreenLayout, NothingOfTheBuildingIsPressedUnderTheStrips) {
     const float lift = Find("Floor0").FindChild("LiftShaft")->WorldPosition().x;
     const float viewTop = ViewTop();
     const float viewBottom = ViewBottom();
-    EXPECT_FLOAT_EQ(viewTop - viewBottom, 642 + (CanvasHeight() - canvasHeight) -
-                                              (GetParam() >= 1008 ? 85 + 69 : 0))
+    const float notchShare = GetParam() >= 1008 ? 85 + 69 : 0;
+    EXPECT_FLOAT_EQ(viewTop - viewBottom, 642 + (CanvasHeight() - canvasHeight) - notchShare)
         << "the extra height goes to the view but for the notch phones' share";
     for (const float position : {0.0f, 0.5f, 1.0f}) {
         View().SetVerticalNormalizedPosition(position);
