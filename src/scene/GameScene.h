@@ -4,7 +4,8 @@ class Scene;
 struct Economy;
 
 // The building as the player sees it, in canvas units (480 wide, portrait). The canvas is scaled
-// 0.01 into world units, in which boxes and the truck move.
+// 0.01 into world units, in which boxes and the truck move. It is built 854 high (16:9) and laid out
+// here at that height; on a taller screen it grows (CanvasFit), and what is anchored follows its edges.
 namespace GameLayout {
 inline constexpr float canvasWidth = 480;
 inline constexpr float canvasHeight = 854;
