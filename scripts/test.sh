@@ -8,16 +8,23 @@ source scripts/packages.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 
 jobs=$(nproc)
-for preset in default asan; do
-    echo "== $preset build"
-    cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$jobs"
-    ctest --preset "$preset" -j "$jobs"
-done
+# Runs one stage and prints its wall time, so that what a change adds to the run shows in the log.
+stage() {
+    local name=$1 started=$SECONDS
+    shift
+    echo "== $name"
+    "$@"
+    echo "== stage $name took $((SECONDS - started)) s"
+}
+build_and_test() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j "$jobs"
+    ctest --preset "$1" -j "$jobs"
+}
 
-echo "== kill test"
-bash scripts/kill-test.sh build/cratewick
-bash scripts/fuzz.sh
-
-echo "== web build"
-bash scripts/web.sh --test
+stage "default build" build_and_test default
+stage "asan build" build_and_test asan
+stage "kill test" bash scripts/kill-test.sh build/cratewick
+stage "fuzz" bash scripts/fuzz.sh
+stage "web build" bash scripts/web.sh --test
+echo "== the whole run took $SECONDS s"

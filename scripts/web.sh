@@ -49,11 +49,15 @@ case "${1:-}" in
         ;;
     --test)
         echo "== web: the core's tests under node"
+        started=$SECONDS
         ctest --preset web -j "$jobs"
+        echo "== web: the core's tests took $((SECONDS - started)) s"
         echo "== web: the page in headless Chromium"
+        started=$SECONDS
         command -v npm >/dev/null || ensure_packages npm
         npm ci --prefix web --no-audit --no-fund --loglevel=error
         node --test web/test/
+        echo "== web: the page's tests took $((SECONDS - started)) s"
         ;;
     "") ;;
     *)
