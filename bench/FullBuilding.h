@@ -3,13 +3,13 @@
 #include <cstddef>
 
 #include "HeadlessGame.h"
+#include "engine/Image.h"
+#include "engine/RawImage.h"
 #include "floor/MachineryAcceleration.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "game/GameManager.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
-#include "platform/Image.h"
-#include "platform/RawImage.h"
 #include "ui/UISetFloors.h"
 
 // The whole building at full load: every floor open at the last level, both accelerators of every

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/GameSession.h"
+#include "engine/Log.h"
+#include "engine/ManualClock.h"
 #include "game/GameManager.h"
-#include "platform/Log.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SilentAudioBackend.h"
+#include "services/SilentAudioBackend.h"
+#include "store/MemoryPreferenceStore.h"
 #include "ui/UIChooseProduct.h"
 
 inline constexpr double frame = 1.0 / 60;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "../tests/platform/TemporaryDirectory.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "../tests/store/TemporaryDirectory.h"
+#include "store/SqlitePreferenceStore.h"
 
 namespace {
 

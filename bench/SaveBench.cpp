@@ -3,16 +3,16 @@
 #include <memory>
 #include <string>
 
-#include "../tests/platform/TemporaryDirectory.h"
+#include "../tests/store/TemporaryDirectory.h"
 #include "app/GameSession.h"
+#include "engine/ManualClock.h"
+#include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/Scene.h"
-#include "platform/SilentAudioBackend.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "services/SilentAudioBackend.h"
+#include "store/MemoryPreferenceStore.h"
+#include "store/SqlitePreferenceStore.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/RawImage.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/RawImage.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
 
 namespace {
 

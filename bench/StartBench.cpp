@@ -6,12 +6,12 @@
 #include <stdlib.h>
 
 #include "app/GameSession.h"
+#include "engine/Log.h"
+#include "engine/ManualClock.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SceneRenderer.h"
-#include "platform/Log.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SilentAudioBackend.h"
+#include "services/SilentAudioBackend.h"
+#include "store/MemoryPreferenceStore.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
+#include "engine/Log.h"
+#include "engine/ManualClock.h"
 #include "game/Economy.h"
 #include "game/UpdateData.h"
-#include "platform/Log.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SilentAudioBackend.h"
 #include "scene/GameScene.h"
+#include "services/SilentAudioBackend.h"
+#include "store/MemoryPreferenceStore.h"
 
 namespace {
 

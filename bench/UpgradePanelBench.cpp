@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/ManualClock.h"
 #include "game/GameManager.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SilentAudioBackend.h"
+#include "services/SilentAudioBackend.h"
+#include "store/MemoryPreferenceStore.h"
 #include "ui/UIUpdateBehavior.h"
 
 namespace {

@@ -10,15 +10,15 @@
 #include <string_view>
 
 #include "app/GameSession.h"
+#include "engine/Log.h"
+#include "engine/ManualClock.h"
+#include "engine/SceneObject.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
 #include "persistence/SaveManager.h"
-#include "platform/Log.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SceneObject.h"
-#include "platform/SilentAudioBackend.h"
+#include "services/SilentAudioBackend.h"
+#include "store/MemoryPreferenceStore.h"
 #include "ui/UIChooseProduct.h"
 #include "ui/UIGetBonusCoins.h"
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/GameSettings.h"
-#include "platform/JsonFile.h"
-#include "platform/LocalConsent.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
+#include "services/LocalConsent.h"
+#include "store/JsonFile.h"
+#include "store/SettingsFile.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     GameSettings settings;
-    GameSettings::FromJsonText(text, settings, "settings.json");
+    SettingsFile::FromJsonText(text, settings, "settings.json");
     settings.VisitFields(RangeCheck());
     const std::string& code = settings.testPanelCode;
     Require(code.size() == 6 && code.find_first_not_of("123") == std::string::npos);

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 
 namespace {
 

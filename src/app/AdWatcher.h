@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PointerInput.h"
+#include "engine/PointerInput.h"
 
 class Image;
 class Scene;

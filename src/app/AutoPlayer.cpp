@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "app/DisplayNumberParser.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
 #include "game/Economy.h"
 #include "game/UpdateData.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/ScrollView.h"
-#include "platform/Text.h"
 
 namespace {
 

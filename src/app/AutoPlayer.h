@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/PointerInput.h"
+#include "engine/PointerInput.h"
 
 class Button;
 class Scene;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/SaveBackups.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
 #include "persistence/SaveManager.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
 
 BackupKeeper& BackupKeeper::AddTo(Scene& scene, const SqlitePreferenceStore& store,
                                   const std::filesystem::path& dataFolder) {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 class Scene;
 class SqlitePreferenceStore;

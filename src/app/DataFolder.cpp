@@ -6,7 +6,8 @@
 
 #include "app/LocalServices.h"
 #include "app/SaveBackups.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
+#include "store/LogFile.h"
 
 std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& chosen) {
     if (chosen) {
@@ -51,7 +52,7 @@ DataFolder::Opened DataFolder::Open(const std::filesystem::path& folder) {
         return opened;
     }
     // Only once the folder is this game's: a game refused above writes nothing in the running game's log.
-    if (!Log::OpenFile(folder / logFileName)) {
+    if (!LogFile::Open(folder / logFileName)) {
         Log::Warning("Cannot write the log file " + (folder / logFileName).string() + "; the log goes to stderr only");
     }
     ClearLeftovers(folder);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/DataFolderLock.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "store/SqlitePreferenceStore.h"
 
 // The player's data folder: the saved game (the preference store) and the log live there.
 class DataFolder {

@@ -1,6 +1,6 @@
 #include "app/EconomyFile.h"
 
-#include "platform/DataFiles.h"
+#include "store/DataFiles.h"
 
 std::optional<Economy> EconomyFile::Load(const std::filesystem::path& file, const std::string& command,
                                          std::ostream& err) {

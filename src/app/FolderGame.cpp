@@ -5,8 +5,8 @@
 
 #include "app/BackupKeeper.h"
 #include "app/SaveBackups.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
 
 FolderGame::FolderGame(const std::filesystem::path& dataFolder, DataFolder::Opened opened,
                        std::unique_ptr<FolderSaves> folderSaves, SessionMaker maker)

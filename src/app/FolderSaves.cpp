@@ -6,9 +6,9 @@
 
 #include "app/SaveBackups.h"
 #include "app/SaveSummary.h"
-#include "platform/DataFiles.h"
-#include "platform/Log.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "engine/Log.h"
+#include "store/DataFiles.h"
+#include "store/SqlitePreferenceStore.h"
 #include "ui/UISaves.h"
 
 static_assert(SaveBackups::kept <= UISaves::listLength, "the list of the saves shows every backup kept");

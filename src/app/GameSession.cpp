@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/AudioSource.h"
-#include "platform/FrameLoop.h"
+#include "engine/AudioSource.h"
+#include "engine/FrameLoop.h"
 #include "scene/GameScene.h"
 
 GameSession::GameSession(PreferenceStore& preferences, const Clock& clock, AudioBackend& audio, Options options)

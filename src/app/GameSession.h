@@ -3,15 +3,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/Scene.h"
 #include "platform/AdNetworks.h"
 #include "platform/CallbackQueue.h"
 #include "platform/Clock.h"
-#include "platform/LocalAdService.h"
 #include "platform/DeviceServices.h"
-#include "platform/HeadlessDevice.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Scene.h"
-#include "platform/SilentAudioBackend.h"
+#include "services/HeadlessDevice.h"
+#include "services/LocalAdService.h"
+#include "services/SilentAudioBackend.h"
 
 struct Economy;
 

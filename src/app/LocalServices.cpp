@@ -1,7 +1,7 @@
 #include "app/LocalServices.h"
 
-#include "platform/RecordingNotifications.h"
-#include "platform/ReminderFile.h"
+#include "services/RecordingNotifications.h"
+#include "store/ReminderFile.h"
 
 LocalServices::LocalServices(const Clock& clock, const std::filesystem::path& folder)
     : events(clock, folder.empty() ? std::filesystem::path() : folder / eventsFileName),

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "platform/DeviceServices.h"
-#include "platform/EventsFile.h"
-#include "platform/LocalAnalyticsSdk.h"
-#include "platform/LocalAttributionSdk.h"
 #include "platform/LocalNotifications.h"
+#include "services/LocalAnalyticsSdk.h"
+#include "services/LocalAttributionSdk.h"
+#include "store/EventsFile.h"
 
 class Clock;
 

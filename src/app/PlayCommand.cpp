@@ -17,6 +17,9 @@
 #include "app/FolderGame.h"
 #include "app/GameSession.h"
 #include "app/LocalServices.h"
+#include "engine/Log.h"
+#include "engine/SystemClock.h"
+#include "engine/UserCulture.h"
 #include "format/NiceCurrencyFormat.h"
 #include "frontend/DesktopSystemInfo.h"
 #include "frontend/GameWindow.h"
@@ -25,13 +28,11 @@
 #include "frontend/SdlScreen.h"
 #include "frontend/SdlUrlOpener.h"
 #include "frontend/WindowedGame.h"
-#include "platform/GameSettings.h"
-#include "platform/LocalAdService.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SystemClock.h"
-#include "platform/UserCulture.h"
 #include "scene/GameScene.h"
+#include "services/LocalAdService.h"
+#include "store/LogFile.h"
+#include "store/MemoryPreferenceStore.h"
+#include "store/SettingsFile.h"
 
 int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
     const auto startedAt = std::chrono::steady_clock::now();
@@ -67,10 +68,10 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
         }
         if (!data->store) {
             err << "play: cannot open the saved game in " << folder.string() << ": " << data->error << "\n";
-            Log::CloseFile();
+            LogFile::Close();
             return 2;
         }
-        settings = GameSettings::Load(folder);
+        settings = SettingsFile::Load(folder);
         consentFile = folder / LocalConsent::fileName;
     }
     // The labels follow the player's culture (the saved game does not). simulate keeps the full stop, so
@@ -125,7 +126,7 @@ int RunPlayCommand(const PlayOptions& options, std::ostream& err) {
         }
         game.Store().Flush();
     }
-    Log::CloseFile();
+    LogFile::Close();
     return status;
 }
 

@@ -7,8 +7,8 @@
 
 #include "app/DataFolder.h"
 #include "app/SaveSummary.h"
-#include "platform/DataFiles.h"
-#include "platform/SqlitePreferenceStore.h"
+#include "store/DataFiles.h"
+#include "store/SqlitePreferenceStore.h"
 
 namespace {
 

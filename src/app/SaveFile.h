@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/MemoryPreferenceStore.h"
+#include "store/MemoryPreferenceStore.h"
 
 // A saved game carried out of the game and back: every key the game keeps, one a line with its kind,
 // after a first line that names the format and its version, and before a last line with the CRC-32 of

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/SystemClock.h"
 #include "format/NumberText.h"
 #include "persistence/SaveManager.h"
 #include "platform/PreferenceStore.h"
-#include "platform/SystemClock.h"
 
 std::optional<SaveSummary> SaveSummary::Of(const PreferenceStore& values) {
     const std::string record = values.GetString("Save");

@@ -21,19 +21,20 @@
 #include "app/LocalServices.h"
 #include "app/RunHistory.h"
 #include "app/SvgPlot.h"
+#include "engine/Log.h"
+#include "engine/ManualClock.h"
+#include "engine/SceneObject.h"
+#include "engine/SystemClock.h"
 #include "format/NumberText.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
 #include "monetisation/AdsManager.h"
 #include "persistence/SaveManager.h"
-#include "platform/GameSettings.h"
-#include "platform/LocalAdService.h"
-#include "platform/Log.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/SceneObject.h"
-#include "platform/SystemClock.h"
+#include "services/LocalAdService.h"
+#include "store/LogFile.h"
+#include "store/MemoryPreferenceStore.h"
+#include "store/SettingsFile.h"
 #include "ui/Tutorial.h"
 #include "ui/UIChooseProduct.h"
 #include "ui/UIGetBonusCoins.h"
@@ -57,7 +58,7 @@ struct LogFileCloser {
     bool opened = false;
     ~LogFileCloser() {
         if (opened) {
-            Log::CloseFile();
+            LogFile::Close();
         }
     }
 };
@@ -307,7 +308,7 @@ int RunSimulateCommand(const SimulateOptions& options, std::ostream& out, std::o
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     };
     // The house-ad service runs in every mode; switched off, it serves nothing.
-    GameSettings settings = options.dataDir ? GameSettings::Load(*options.dataDir) : GameSettings{};
+    GameSettings settings = options.dataDir ? SettingsFile::Load(*options.dataDir) : GameSettings{};
     if (options.ads == AdsMode::Off) {
         settings.houseAdsEnabled = false;
     }

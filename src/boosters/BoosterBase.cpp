@@ -1,8 +1,8 @@
 #include "boosters/BoosterBase.h"
 
 #include "boosters/UIBoosterInfoPanel.h"
-#include "platform/ParticleSystem.h"
-#include "platform/SceneObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SceneObject.h"
 
 namespace Boosters {
 

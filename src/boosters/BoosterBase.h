@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/Component.h"
 #include "platform/Assets.h"
-#include "platform/Component.h"
 
 class ParticleSystem;
 

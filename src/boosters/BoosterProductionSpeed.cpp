@@ -1,9 +1,9 @@
 #include "boosters/BoosterProductionSpeed.h"
 
+#include "engine/AudioSource.h"
+#include "engine/Scene.h"
 #include "game/Economy.h"
 #include "monetisation/AnalyticsManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Scene.h"
 
 namespace Boosters {
 

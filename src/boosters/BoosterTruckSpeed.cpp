@@ -1,11 +1,11 @@
 #include "boosters/BoosterTruckSpeed.h"
 
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
 #include "game/Economy.h"
 #include "game/GameManager.h"
 #include "monetisation/AnalyticsManager.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
 
 namespace Boosters {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "boosters/Timer.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/TweenPlayer.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/TweenPlayer.h"
 
 namespace Boosters {
 

@@ -7,13 +7,13 @@
 #include "boosters/BoosterBase.h"
 #include "boosters/ReloadBoosters.h"
 #include "boosters/UIBoosterInfoPanel.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/TweenPlayer.h"
 #include "game/GameManager.h"
 #include "monetisation/AdsManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
-#include "platform/TweenPlayer.h"
 #include "ui/SoundManager.h"
 
 namespace Boosters {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 class Button;
 class Image;

@@ -1,10 +1,10 @@
 #include "boosters/UIBoosterInfoPanel.h"
 
 #include "boosters/BoosterBase.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 
 namespace Boosters {
 

@@ -2,13 +2,13 @@
 
 #include "boosters/Timer.h"
 #include "boosters/UITimeBehaviorBoost.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "game/Economy.h"
 #include "game/GameManager.h"
 #include "monetisation/AdsManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 #include "ui/SoundManager.h"
 
 void UISpeedBoostBank::OnClick_Open() {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
 #include "game/Economy.h"
 #include "game/GameManager.h"
 #include "persistence/SaveManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
 
 std::string UITimeBehaviorBoost::TimeText(int seconds) {
     return std::to_string(seconds / 3600) + "h:" + std::to_string(seconds % 3600 / 60) +

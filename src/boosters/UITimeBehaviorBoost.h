@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Component.h"
 #include "platform/Clock.h"
-#include "platform/Component.h"
 
 class Button;
 class Image;

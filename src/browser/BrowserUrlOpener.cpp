@@ -1,6 +1,6 @@
 #include "browser/BrowserUrlOpener.h"
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 // In web/library.js: whether the browser opened the link.
 extern "C" int cratewick_open_url(const char* url);

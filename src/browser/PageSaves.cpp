@@ -1,7 +1,7 @@
 #include "browser/PageSaves.h"
 
 #include "app/SaveFile.h"
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 // In web/library.js.
 extern "C" void cratewick_download(const char* name, const char* text);

@@ -27,6 +27,11 @@
 #include "browser/BrowserUrlOpener.h"
 #include "browser/PageSaves.h"
 #include "browser/SyncedPreferenceStore.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/SystemClock.h"
+#include "engine/Text.h"
 #include "format/NiceCurrencyFormat.h"
 #include "frontend/EscapeKey.h"
 #include "frontend/GameWindow.h"
@@ -35,14 +40,9 @@
 #include "frontend/WindowedGame.h"
 #include "game/GameManager.h"
 #include "persistence/SaveManager.h"
-#include "platform/GameSettings.h"
-#include "platform/Image.h"
-#include "platform/LocalAdService.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
-#include "platform/SystemClock.h"
 #include "scene/GameScene.h"
+#include "services/LocalAdService.h"
+#include "store/SettingsFile.h"
 #include "ui/MoveToCoinsTopPanel.h"
 #include "ui/UIToast.h"
 
@@ -298,7 +298,7 @@ int main() {
     page->audio = SdlAudioBackend::StartLater();
     const std::uint64_t seed = std::random_device{}();
     const std::filesystem::path folder = BrowserStorage::dataFolder;
-    page->settings = GameSettings::Load(folder);
+    page->settings = SettingsFile::Load(folder);
     page->screen = std::make_unique<BrowserScreen>(*page->window);
     page->system = BrowserSystemInfo(GameSession::applicationIdentifier);
     page->services = std::make_unique<LocalServices>(page->clock, folder);

@@ -1,9 +1,9 @@
 #include "floor/BoxBehavior.h"
 
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "game/GameManager.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
 
 void BoxBehavior::OnFirstActive() {
     SceneObject& box = Object();

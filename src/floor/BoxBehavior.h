@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "floor/MoveLeg.h"
 #include "platform/Assets.h"
-#include "platform/Component.h"
 #include "platform/Vector.h"
 
 class Image;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 
 void BoxMoveToCar::OnCreate() {
     RegisterCall("Destroy", [this] { Destroy(); });

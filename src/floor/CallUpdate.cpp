@@ -1,10 +1,10 @@
 #include "floor/CallUpdate.h"
 
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "game/GameManager.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
 #include "ui/SoundManager.h"
 #include "ui/UIUpdateBehavior.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/Text.h"
 #include "floor/CarBehavior.h"
 #include "format/NumberSystem.h"
 #include "game/GameManager.h"
-#include "platform/Text.h"
 
 double CarArrivalTime::Interval() { return UpdateData::updates.At("DELIVERY").GetData(0, 0); }
 

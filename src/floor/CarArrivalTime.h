@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "game/UpdateData.h"
-#include "platform/Component.h"
 
 class CarBehavior;
 class Text;

@@ -2,6 +2,10 @@
 
 #include <numeric>
 
+#include "engine/Animator.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "floor/BoxMoveToCar.h"
 #include "floor/CarArrivalTime.h"
 #include "floor/MoveLeg.h"
@@ -10,10 +14,6 @@
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
-#include "platform/Animator.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 #include "ui/UIUpdateBehavior.h"
 
 void CarBehavior::OnCreate() {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/TweenPlayer.h"
 #include "game/GameManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/TweenPlayer.h"
 
 void CarrierFlight::Hide() {
     Object().SetActive(false);

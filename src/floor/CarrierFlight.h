@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Task.h"
+#include "engine/Component.h"
+#include "engine/Task.h"
 #include "platform/Vector.h"
 
 // Flies a bonus carrier while it is shown: it appears near the top or the bottom, 200 to 400 units

@@ -1,10 +1,10 @@
 #include "floor/CarrierSpawner.h"
 
+#include "engine/Animator.h"
+#include "engine/SceneObject.h"
 #include "floor/CarrierFlight.h"
 #include "game/Economy.h"
 #include "game/GameManager.h"
-#include "platform/Animator.h"
-#include "platform/SceneObject.h"
 #include "ui/MoveToCoinsTopPanel.h"
 
 void CarrierSpawner::OnFirstActive() {

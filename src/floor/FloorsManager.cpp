@@ -1,10 +1,10 @@
 #include "floor/FloorsManager.h"
 
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "floor/InicCostEmptyFloor.h"
 #include "monetisation/AdsManager.h"
-#include "platform/Button.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
 
 void FloorsManager::ShowVideo(InicCostEmptyFloor& floor) {
     Log::Info("Show video " + floor.Object().Name());

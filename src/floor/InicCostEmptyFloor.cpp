@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "floor/FloorsManager.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
@@ -10,10 +14,6 @@
 #include "game/Income.h"
 #include "game/UpdateData.h"
 #include "monetisation/AdsManager.h"
-#include "platform/Button.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 #include "ui/SoundManager.h"
 #include "ui/UIChooseProduct.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Task.h"
+#include "engine/Component.h"
+#include "engine/Task.h"
 
 class Button;
 class Text;

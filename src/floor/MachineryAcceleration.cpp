@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Image.h"
+#include "engine/Image.h"
 
 void MachineryAcceleration::AddEnergy(float amount) {
     const float sum = currentVolumeAcceleration + amount;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace {
 std::string FloatText(float value) {

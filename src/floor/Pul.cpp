@@ -1,9 +1,9 @@
 #include "floor/Pul.h"
 
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "game/GameManager.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
 
 void Pul::OnFirstActive() {
     rootSpawn = Object().GetComponent<WorkerMachineryBehavior>()->rootBoxesSapwn;

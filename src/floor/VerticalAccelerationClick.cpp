@@ -1,8 +1,8 @@
 #include "floor/VerticalAccelerationClick.h"
 
+#include "engine/SceneObject.h"
 #include "floor/BoxBehavior.h"
 #include "game/GameManager.h"
-#include "platform/SceneObject.h"
 
 void VerticalAccelerationClick::UpSpeedBoxes() {
     for (const auto& child : GameManager::GM->liftForAllBoxes->Children()) {

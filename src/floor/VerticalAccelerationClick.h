@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // The lift's tap area: speeds up every box riding the lift at that moment.
 class VerticalAccelerationClick : public Component {

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "floor/BoxBehavior.h"
 #include "floor/MachineryAcceleration.h"
 #include "format/NumberSystem.h"
 #include "game/GameManager.h"
 #include "game/ProductDataProfit.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 
 void WorkerMachineryBehavior::OnFirstActive() {
     const int floorIndex = Object().Parent()->SiblingIndex();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Component.h"
 #include "game/UpdateData.h"
 #include "platform/Assets.h"
-#include "platform/Component.h"
 
 class Animator;
 class Image;

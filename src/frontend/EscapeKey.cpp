@@ -1,10 +1,10 @@
 #include "frontend/EscapeKey.h"
 
+#include "engine/Button.h"
+#include "engine/PointerBlocker.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "frontend/SceneRenderer.h"
-#include "platform/Button.h"
-#include "platform/PointerBlocker.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
 
 SceneObject* EscapeKey::TopPanel(const Scene& scene) {
     const SceneObject* screen = SceneRenderer::ScreenObject(scene);

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/Log.h"
 #include "frontend/AppIcon.h"
-#include "platform/Log.h"
 
 #if defined(CRATEWICK_X11)
 #include <SDL_syswm.h>

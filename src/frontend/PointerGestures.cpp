@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ClipRect.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/ScrollView.h"
+#include "engine/ClipRect.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PointerInput.h"
+#include "engine/PointerInput.h"
 #include "platform/Vector.h"
 
 class Scene;

@@ -9,18 +9,18 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/Animator.h"
+#include "engine/ChildrenDrawnWithin.h"
+#include "engine/ClipRect.h"
+#include "engine/DrawnWithin.h"
+#include "engine/Gui.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RawImage.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "frontend/SpriteArt.h"
-#include "platform/Animator.h"
-#include "platform/ChildrenDrawnWithin.h"
-#include "platform/ClipRect.h"
-#include "platform/DrawnWithin.h"
-#include "platform/Gui.h"
-#include "platform/Image.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RawImage.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/SceneObject.h"
 #include "frontend/AnimatorPose.h"
 #include "frontend/DrawList.h"
 #include "frontend/Letterbox.h"
 #include "frontend/SpriteCache.h"
 #include "frontend/TextCache.h"
-#include "platform/SceneObject.h"
 #include "platform/Vector.h"
 
 struct SDL_Renderer;

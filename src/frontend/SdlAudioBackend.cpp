@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "frontend/ClipSynthesizer.h"
-#include "platform/Log.h"
 
 namespace {
 

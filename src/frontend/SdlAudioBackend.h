@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/AudioBackend.h"
-#include "platform/SilentAudioBackend.h"
+#include "services/SilentAudioBackend.h"
 
 struct SDL_Thread;
 

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 std::string SdlClipboard::GetText() const {
     char* text = SDL_GetClipboardText();

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 #if defined(__unix__)
 #include <fcntl.h>

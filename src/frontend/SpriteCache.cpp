@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Log.h"
 #include "frontend/CacheKey.h"
 #include "frontend/CoverBlend.h"
 #include "frontend/Painter.h"
 #include "frontend/SpriteArt.h"
-#include "platform/Log.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/Log.h"
 #include "frontend/CacheKey.h"
 #include "frontend/SpriteCache.h"
-#include "platform/Log.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioSource.h"
+#include "engine/FrameLoop.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "frontend/EscapeKey.h"
 #include "frontend/SdlAudioBackend.h"
-#include "platform/AudioSource.h"
-#include "platform/FrameLoop.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
 
 namespace {
 

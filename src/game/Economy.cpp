@@ -7,7 +7,7 @@
 #include <set>
 
 #include "format/NumberText.h"
-#include "platform/JsonFile.h"
+#include "store/JsonFile.h"
 
 namespace {
 

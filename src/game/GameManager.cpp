@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "format/NumberSystem.h"
 #include "game/Income.h"
 #include "game/ProductDataProfit.h"
 #include "game/UpdateData.h"
 #include "persistence/DebugSavePanel.h"
 #include "persistence/SaveManager.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 #include "ui/SoundManager.h"
 #include "ui/Tutorial.h"
 #include "ui/UIUpdateBehavior.h"

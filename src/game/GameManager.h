@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/ObjectTemplate.h"
 #include "game/Economy.h"
 #include "platform/Assets.h"
-#include "platform/Component.h"
-#include "platform/ObjectTemplate.h"
 
 class DebugSavePanel;
 class Image;

@@ -1,10 +1,10 @@
 #include "game/Income.h"
 
+#include "engine/Text.h"
 #include "format/NumberSystem.h"
 #include "game/GameManager.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
-#include "platform/Text.h"
 #include "ui/UIUpdateBehavior.h"
 
 void Income::ChangeCoins(double amount) {

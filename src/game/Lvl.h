@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/Task.h"
 #include "game/Economy.h"
 #include "platform/Assets.h"
-#include "platform/Component.h"
-#include "platform/Task.h"
 
 class AudioSource;
 class Button;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Adjusts a floor's product price to the product placed on it.
 class ProductDataProfit : public Component {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "engine/Component.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
 
 // A component that must exist once: the first one created is In; a later one removes itself
 // with an error and the game goes on with the first.

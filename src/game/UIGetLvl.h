@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // The level-up control: raises the level by one, or by several at once.
 class UIGetLvl : public Component {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/WholePower.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
 #include "game/Economy.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "persistence/SaveManager.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
-#include "platform/WholePower.h"
 #include "ui/Tutorial.h"
 #include "ui/UIUpdateBehavior.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "game/InsertionOrderedMap.h"
 #include "platform/Assets.h"
-#include "platform/Component.h"
 
 class Button;
 class SceneObject;

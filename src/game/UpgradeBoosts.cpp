@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 
 void UpgradeBoosts::SetExpBoost(int points) {
     if (points == maxExpBoost) {

@@ -1,13 +1,13 @@
 #include "monetisation/AdsManager.h"
 
+#include "engine/Log.h"
+#include "engine/Scene.h"
 #include "format/GeneralDateTimeText.h"
 #include "game/Economy.h"
 #include "monetisation/AnalyticsManager.h"
 #include "platform/DirectAds.h"
-#include "platform/Log.h"
 #include "platform/MediationAds.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Scene.h"
 
 namespace {
 constexpr const char* countKey = "sum_count_";

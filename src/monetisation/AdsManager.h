@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/Component.h"
+#include "engine/Task.h"
 #include "platform/AdError.h"
 #include "platform/Clock.h"
-#include "platform/Component.h"
 #include "platform/ConsentService.h"
-#include "platform/Task.h"
 
 class DirectAds;
 class DirectBannerView;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "monetisation/AdsManager.h"
 #include "platform/DirectAds.h"
-#include "platform/Log.h"
 #include "platform/MediationAds.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include "boosters/Timer.h"
 #include "boosters/UISpeedBoostBank.h"
+#include "engine/Log.h"
 #include "floor/FloorsManager.h"
 #include "game/GameManager.h"
 #include "monetisation/AdsManager.h"
 #include "monetisation/AnalyticsManager.h"
 #include "platform/DirectAds.h"
-#include "platform/Log.h"
 #include "platform/MediationAds.h"
 #include "ui/Effects.h"
 #include "ui/MoveToCoinsTopPanel.h"

@@ -1,11 +1,11 @@
 #include "monetisation/AnalyticsManager.h"
 
+#include "engine/Log.h"
+#include "engine/Scene.h"
 #include "monetisation/AdsManager.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/AttributionSdk.h"
-#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Scene.h"
 
 namespace {
 

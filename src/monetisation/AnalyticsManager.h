@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Task.h"
+#include "engine/Component.h"
+#include "engine/Task.h"
 
 // The typed events, by value.
 enum class AnalyticsEvent : std::int32_t {

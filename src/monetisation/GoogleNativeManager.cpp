@@ -1,6 +1,6 @@
 #include "monetisation/GoogleNativeManager.h"
 
-#include "platform/Scene.h"
+#include "engine/Scene.h"
 
 GoogleNativeManager::~GoogleNativeManager() {
     if (instance == this) {

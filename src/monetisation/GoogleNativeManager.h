@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/ObjectTemplate.h"
+#include "engine/Component.h"
+#include "engine/ObjectTemplate.h"
 
 // Holds the direct network's native-ad placement for the whole run. Nothing loads native ads into it yet:
 // its ready flag stays false until something sets it.

@@ -1,6 +1,6 @@
 #include "monetisation/IPhoneXUIPos.h"
 
-#include "platform/SceneObject.h"
+#include "engine/SceneObject.h"
 
 namespace Ads {
 

@@ -1,6 +1,6 @@
 #include "monetisation/MyNotificationsManager.h"
 
-#include "platform/Scene.h"
+#include "engine/Scene.h"
 
 void MyNotificationsManager::OnCreate() {
     messagesLst.resize(messagesLst.size() + 50);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 #include "platform/LocalNotifications.h"
 
 // The reminders that bring an absent player back: a text and the hours until it is due, one a day for

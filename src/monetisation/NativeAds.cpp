@@ -1,7 +1,7 @@
 #include "monetisation/NativeAds.h"
 
+#include "engine/SceneObject.h"
 #include "monetisation/AdsManager.h"
-#include "platform/SceneObject.h"
 
 void NativeAds::OnCreate() {
     if (rootTrans) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerHandler.h"
+#include "engine/Component.h"
+#include "engine/PointerHandler.h"
 
 // The ad area of a panel: records that the player tapped the ad since the area became active. The pointer's
 // hit test is the ray through the screen: a tap lands here only when nothing lies on top.

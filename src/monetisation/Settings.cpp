@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
+#include "engine/AudioSource.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
 #include "format/NumberText.h"
 #include "game/GameManager.h"
-#include "platform/AudioSource.h"
 #include "platform/DeviceScreen.h"
-#include "platform/Image.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Scene.h"
 #include "platform/SystemInfo.h"
-#include "platform/Text.h"
 #include "platform/UrlOpener.h"
 #include "ui/UIToast.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Component.h"
 #include "platform/Assets.h"
-#include "platform/Component.h"
 #include "platform/UrlOpener.h"
 
 class AudioSource;

@@ -1,9 +1,9 @@
 #include "persistence/DebugSaveField.h"
 
+#include "engine/Scene.h"
+#include "engine/Text.h"
 #include "platform/Clipboard.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
 
 void DebugSaveField::ShowSavedRecord() {
     field->text = GetScene().Preferences().GetString("Save");

@@ -1,6 +1,6 @@
 #include "persistence/DebugSavePanel.h"
 
-#include "platform/Text.h"
+#include "engine/Text.h"
 
 void DebugSavePanel::PutSave1(const std::string& text) { save1->text = text; }
 void DebugSavePanel::PutSave2(const std::string& text) { save2->text = text; }

@@ -7,6 +7,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/RawImage.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "floor/CarArrivalTime.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
@@ -16,13 +22,7 @@
 #include "game/Income.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "platform/RawImage.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 #include "ui/SoundManager.h"
 #include "ui/Tutorial.h"
 #include "ui/UIChooseProduct.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
+#include "engine/Task.h"
 #include "platform/Clock.h"
-#include "platform/Component.h"
-#include "platform/Task.h"
 
 class CarArrivalTime;
 class SceneObject;

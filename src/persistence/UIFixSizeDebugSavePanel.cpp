@@ -1,6 +1,6 @@
 #include "persistence/UIFixSizeDebugSavePanel.h"
 
+#include "engine/SceneObject.h"
 #include "game/GameManager.h"
-#include "platform/SceneObject.h"
 
 void UIFixSizeDebugSavePanel::OnCreate() { Object().size = GameManager::GM->canvas->size; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Makes the debug save panel as large as the main canvas.
 class UIFixSizeDebugSavePanel : public Component {

@@ -12,7 +12,16 @@ public:
     void Post(std::function<void()> call) { pending.push_back(std::move(call)); }
     // Runs the calls posted before this delivery began, in the order they were posted; the calls
     // they post in turn wait for the next delivery.
-    void Deliver();
+    void Deliver() {
+        if (pending.empty()) {
+            return;
+        }
+        delivering.swap(pending);
+        for (std::function<void()>& call : delivering) {
+            call();
+        }
+        delivering.clear();
+    }
     std::size_t Pending() const { return pending.size(); }
     // Drops every call not yet delivered: the scene they were meant for is gone.
     void Clear() { pending.clear(); }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 // How the local house-ad service serves one kind of ad from one source.
 struct HouseAdServing {
@@ -11,12 +8,10 @@ struct HouseAdServing {
     double loadSeconds = 1.0;  // how long a load takes, about
 };
 
-// The settings of the build that a player or a tester may change: `settings.json` in the data folder.
-// Each value is listed once in VisitFields, by its place in the file; reading, writing and the defaults
-// all follow that list, so a new setting is a field here and one line there.
+// The settings of the build that a player or a tester may change (the data folder's `settings.json`, which
+// SettingsFile reads and writes). Each value is listed once in VisitFields, by its place in the file;
+// reading, writing and the defaults all follow that list, so a new setting is a field here and one line there.
 struct GameSettings {
-    static constexpr const char* fileName = "settings.json";
-
     // The ad mediation account: its SDK key (a secret) and its ad units.
     std::string mediationSdkKey =
         "CratewickLocalHouseAdsKey0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXY";
@@ -62,18 +57,6 @@ struct GameSettings {
     // numbers come with the range they must lie in: visit(place, field, lowest, highest).
     template <class Visit>
     void VisitFields(Visit&& visit);
-
-    // The settings of the data folder's file. A missing file is created with the defaults; a file that
-    // cannot be read is left untouched, the log says why (never what it holds) and the defaults are used;
-    // a value of the wrong kind or out of range is reported and replaced by its default.
-    static GameSettings Load(const std::filesystem::path& folder);
-    // The file's text for these settings.
-    std::string ToJsonText() const;
-    // The settings a JSON text gives, the defaults where it gives none; false when it is no JSON object.
-    static bool FromJsonText(const std::string& text, GameSettings& out, const std::string& fileForLog);
-
-private:
-    static bool FromJson(const nlohmann::ordered_json& document, GameSettings& out, const std::string& fileForLog);
 };
 
 template <class Visit>

@@ -6,10 +6,10 @@
 #include "boosters/UIBoosterInfoPanel.h"
 #include "boosters/UISpeedBoostBank.h"
 #include "boosters/UITimeBehaviorBoost.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PointerBlocker.h"
 #include "format/NumberSystem.h"
 #include "monetisation/AdsManager.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PointerBlocker.h"
 #include "scene/SceneBuilder.h"
 
 using namespace GameLayout;

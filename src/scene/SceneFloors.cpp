@@ -1,14 +1,14 @@
 #include "scene/SceneBuilder.h"
 
+#include "engine/ChildrenDrawnWithin.h"
+#include "engine/DrawnWithin.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PointerBlocker.h"
+#include "engine/RawImage.h"
 #include "floor/CallUpdate.h"
 #include "floor/InicCostEmptyFloor.h"
 #include "floor/Pul.h"
 #include "floor/WorkerMachineryBehavior.h"
-#include "platform/ChildrenDrawnWithin.h"
-#include "platform/DrawnWithin.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PointerBlocker.h"
-#include "platform/RawImage.h"
 #include "ui/NewFloorCelebration.h"
 
 using namespace GameLayout;

@@ -1,6 +1,6 @@
 #include "scene/SceneBuilder.h"
 
-#include "platform/PointerBlocker.h"
+#include "engine/PointerBlocker.h"
 
 using namespace GameLayout;
 

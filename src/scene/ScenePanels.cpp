@@ -1,9 +1,9 @@
 #include "scene/SceneBuilder.h"
 
+#include "engine/AudioSource.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PointerBlocker.h"
 #include "monetisation/AdsManager.h"
-#include "platform/AudioSource.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PointerBlocker.h"
 #include "ui/AnimationHud.h"
 #include "ui/Effects.h"
 #include "ui/MoveToCoinsTopPanel.h"

@@ -1,9 +1,9 @@
 #include "scene/SceneBuilder.h"
 
+#include "engine/AudioSource.h"
 #include "monetisation/RateMe.h"
 #include "monetisation/Settings.h"
 #include "persistence/SaveManager.h"
-#include "platform/AudioSource.h"
 #include "platform/GameSettings.h"
 #include "ui/SoundManager.h"
 #include "ui/UISaves.h"

@@ -1,9 +1,9 @@
 #include "scene/SceneBuilder.h"
 
+#include "engine/AudioSource.h"
+#include "engine/PointerBlocker.h"
 #include "game/Income.h"
 #include "game/UIGetLvl.h"
-#include "platform/AudioSource.h"
-#include "platform/PointerBlocker.h"
 #include "ui/UIMoveScroll.h"
 
 using namespace GameLayout;

@@ -1,6 +1,6 @@
 #include "ui/AnimationHud.h"
 
-#include "platform/SceneObject.h"
+#include "engine/SceneObject.h"
 #include "ui/GameAnims.h"
 
 void AnimationHud::MoveUpgrade() {

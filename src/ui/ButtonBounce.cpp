@@ -1,8 +1,8 @@
 #include "ui/ButtonBounce.h"
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/SceneObject.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/SceneObject.h"
 
 void ButtonBounce::OnCreate() {
     RegisterCall("Rest", [this] {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerHandler.h"
+#include "engine/Component.h"
+#include "engine/PointerHandler.h"
 
 class Animator;
 

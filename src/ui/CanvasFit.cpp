@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Anchor.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "floor/CarrierSpawner.h"
 #include "monetisation/IPhoneXUIPos.h"
-#include "platform/Anchor.h"
 #include "platform/DeviceScreen.h"
-#include "platform/Scene.h"
-#include "platform/ScrollView.h"
 #include "ui/TopSafeArea.h"
 
 CanvasFit::Shape CanvasFit::ShapeFor(Vec2 builtSize, int screenWidth, int screenHeight) {

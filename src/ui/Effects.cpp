@@ -1,7 +1,7 @@
 #include "ui/Effects.h"
 
-#include "platform/ParticleSystem.h"
-#include "platform/SceneObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/SceneObject.h"
 
 Effects::~Effects() {
     if (In == this) {

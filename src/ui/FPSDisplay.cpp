@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/Gui.h"
+#include "engine/SceneObject.h"
 #include "game/GameManager.h"
-#include "platform/Gui.h"
-#include "platform/SceneObject.h"
 
 void FPSDisplay::OnFrame() {
     smoothedDeltaTime += (static_cast<float>(Time().unscaledDeltaTime) - smoothedDeltaTime) * 0.1f;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // The frame-time overlay of the test panel: the frame time smoothed over the last frames, in
 // milliseconds and frames per second, in red at the upper right below the top bar.

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/TweenPlayer.h"
 #include "format/NumberSystem.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
-#include "platform/TweenPlayer.h"
 
 namespace {
 // A count asked for before any frame has passed, or while time stands still, steps at the

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
 #include "ui/SoundManager.h"
 
 void LiftTapFeedback::Show() {

@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/PointerBlocker.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
+#include "engine/TweenPlayer.h"
 #include "format/NumberSystem.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/PointerBlocker.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
-#include "platform/TweenPlayer.h"
 #include "ui/GameAnims.h"
 
 namespace {

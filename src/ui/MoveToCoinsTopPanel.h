@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "platform/Component.h"
-#include "platform/ObjectTemplate.h"
+#include "engine/Component.h"
+#include "engine/ObjectTemplate.h"
 
 class Button;
 class Image;

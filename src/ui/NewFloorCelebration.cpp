@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ParticleSystem.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
 #include "game/GameManager.h"
-#include "platform/ParticleSystem.h"
-#include "platform/SceneObject.h"
-#include "platform/ScrollView.h"
 #include "ui/SoundManager.h"
 
 void NewFloorCelebration::OnFirstActive() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/AudioSource.h"
-#include "platform/SceneObject.h"
+#include "engine/AudioSource.h"
+#include "engine/SceneObject.h"
 
 void SoundManager::Inicialization() { audioSource = Object().GetComponent<AudioSource>(); }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/Component.h"
 #include "platform/Assets.h"
-#include "platform/Component.h"
 
 class AudioSource;
 

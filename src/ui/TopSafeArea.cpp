@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 #include "platform/DeviceScreen.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
 
 void TopSafeArea::Apply(Vec2 canvas) {
     const DeviceScreen& screen = GetScene().GetScreen();

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "boosters/BoosterProductionSpeed.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/PointerBlocker.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
 #include "game/GameManager.h"
 #include "persistence/SaveManager.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/PointerBlocker.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/ScrollView.h"
-#include "platform/Text.h"
 #include "ui/UIUpdateBehavior.h"
 
 namespace {

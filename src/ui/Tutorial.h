@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 #include "platform/Vector.h"
 
 class Image;

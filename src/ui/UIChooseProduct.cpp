@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/RawImage.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
 #include "game/GameManager.h"
@@ -11,13 +17,7 @@
 #include "monetisation/AnalyticsManager.h"
 #include "monetisation/RateMe.h"
 #include "persistence/SaveManager.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "platform/RawImage.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 #include "ui/Tutorial.h"
 #include "ui/UISetFloors.h"
 

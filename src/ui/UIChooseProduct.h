@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "platform/Assets.h"
-#include "platform/Component.h"
 
 class Image;
 class SceneObject;

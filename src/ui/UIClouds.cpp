@@ -1,6 +1,6 @@
 #include "ui/UIClouds.h"
 
-#include "platform/SceneObject.h"
+#include "engine/SceneObject.h"
 
 namespace {
 // World x past which a cloud has left the sky.

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "engine/Button.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
 #include "monetisation/AnalyticsManager.h"
-#include "platform/Button.h"
-#include "platform/SceneObject.h"
 #include "ui/MoveToCoinsTopPanel.h"
-#include "platform/Text.h"
 
 void UIGetBonusCoins::OnShown() {
     if (upLvl && Lvl::LV) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // The test panel's coin buttons: each pays one of nine amounts into the wallet.
 class UIGetCoins : public Component {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "game/UpdateData.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 
 void UIInicializationOneUpdate::OnFirstActive() {
     const int level = UpdateData::updates.At(Object().Name()).currentUpdate;

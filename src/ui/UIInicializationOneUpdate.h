@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/Component.h"
 
 // Writes the level of the upgrade named like its object on the button's label, once.
 class UIInicializationOneUpdate : public Component {

@@ -1,6 +1,6 @@
 #include "ui/UIMoveScroll.h"
 
-#include "platform/ScrollView.h"
+#include "engine/ScrollView.h"
 #include "ui/Tutorial.h"
 
 void UIMoveScroll::OnFirstActive() { scroll = Tutorial::T->scrollGame; }

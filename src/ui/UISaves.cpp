@@ -1,11 +1,11 @@
 #include "ui/UISaves.h"
 
+#include "engine/Button.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "format/NumberSystem.h"
 #include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 #include "ui/SoundManager.h"
 #include "ui/UIToast.h"
 

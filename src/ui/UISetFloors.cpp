@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/SceneObject.h"
 #include "game/GameManager.h"
-#include "platform/SceneObject.h"
 
 void UISetFloors::OnFirstActive() {
     UIF = this;

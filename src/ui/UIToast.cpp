@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Image.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
+#include "engine/Image.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 
 void UIToast::Fit(const std::string& text) {
     if (noteSize.x == 0) {

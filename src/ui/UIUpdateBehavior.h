@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "game/UpdateData.h"
-#include "platform/Component.h"
 
 class Button;
 class Image;

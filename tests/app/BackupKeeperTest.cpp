@@ -8,9 +8,9 @@
 #include "app/DataFolder.h"
 #include "app/SaveBackups.h"
 #include "app/SavesCommand.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/TemporaryDirectory.h"
 #include "scene/GameFixture.h"
+#include "store/SqlitePreferenceStore.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/DataFolderLock.h"
 #include "app/ProgramRun.h"
 #include "app/SummaryField.h"
-#include "platform/TemporaryDirectory.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

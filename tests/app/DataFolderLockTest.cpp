@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "app/DataFolderLock.h"
-#include "platform/TemporaryDirectory.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "app/SweepCommand.h"
 #include "app/TablesCommand.h"
 #include "game/Economy.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/TemporaryDirectory.h"
+#include "store/SqlitePreferenceStore.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

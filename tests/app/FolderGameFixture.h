@@ -8,10 +8,10 @@
 #include "app/DataFolderLock.h"
 #include "app/FolderGame.h"
 #include "app/FolderSaves.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/Text.h"
-#include "platform/TemporaryDirectory.h"
+#include "engine/Text.h"
 #include "scene/GameFixture.h"
+#include "store/SqlitePreferenceStore.h"
+#include "store/TemporaryDirectory.h"
 
 // The real game on a data folder, as the window plays it: its lock, its store, its backups, its saves in
 // the settings, and its start again on a game the player chose.

@@ -7,9 +7,9 @@
 #include "app/FolderGameFixture.h"
 #include "app/SaveBackups.h"
 #include "app/SaveFile.h"
-#include "platform/AudioSource.h"
-#include "platform/DataFiles.h"
-#include "platform/Text.h"
+#include "engine/AudioSource.h"
+#include "engine/Text.h"
+#include "store/DataFiles.h"
 #include "ui/UISaves.h"
 
 namespace {

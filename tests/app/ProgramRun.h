@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/TemporaryDirectory.h"
+#include "store/TemporaryDirectory.h"
 
 // The game's program run as a player runs it from a shell, with what it printed.
 struct ProgramRun {

@@ -6,8 +6,8 @@
 #include "app/SaveFile.h"
 #include "app/SimulateCommand.h"
 #include "persistence/SavedKeys.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/TemporaryDirectory.h"
+#include "store/SqlitePreferenceStore.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "app/SavesCommand.h"
 #include "app/SimulateCommand.h"
 #include "app/SummaryField.h"
+#include "engine/Log.h"
+#include "engine/SystemClock.h"
 #include "format/NumberText.h"
 #include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/SystemClock.h"
-#include "platform/TemporaryDirectory.h"
+#include "store/SqlitePreferenceStore.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "app/SimulateCommand.h"
 #include "app/SummaryField.h"
-#include "platform/GameSettings.h"
-#include "platform/TemporaryDirectory.h"
+#include "store/SettingsFile.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ TEST(SimulateCommandTest, ARunInADataFolderKeepsItsEventsAndRemindersAndNoKeyOfT
     settings.attributionDeveloperKey = "AttributionKeyOfTest42";
     settings.mediationSdkKey = std::string(86, 'M');
     settings.testPanelCode = "332211";
-    std::ofstream(folder.Path() / GameSettings::fileName) << settings.ToJsonText();
+    std::ofstream(folder.Path() / SettingsFile::fileName) << SettingsFile::ToJsonText(settings);
     SimulateOptions options;
     options.seconds = 10;
     options.dataDir = folder.Path();

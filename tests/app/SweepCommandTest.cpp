@@ -13,7 +13,7 @@
 #include "app/ProgramRun.h"
 #include "app/SimulateCommand.h"
 #include "format/NumberText.h"
-#include "platform/TemporaryDirectory.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

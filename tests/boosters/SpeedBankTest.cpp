@@ -6,11 +6,11 @@
 #include "boosters/Timer.h"
 #include "boosters/UISpeedBoostBank.h"
 #include "boosters/UITimeBehaviorBoost.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "game/GameManager.h"
 #include "monetisation/AdsManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
 
 namespace {
 

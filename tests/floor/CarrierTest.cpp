@@ -3,13 +3,13 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
 #include "floor/CarrierFlight.h"
 #include "floor/DroneBox.h"
 #include "game/GameManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
 #include "persistence/SavedGameFixture.h"
 #include "ui/MoveToCoinsTopPanel.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Button.h"
+#include "engine/Text.h"
 #include "floor/FloorsManager.h"
 #include "floor/InicCostEmptyFloor.h"
 #include "floor/WorkerMachineryBehavior.h"
@@ -8,8 +10,6 @@
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 
 namespace {

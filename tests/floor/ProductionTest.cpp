@@ -3,6 +3,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "floor/BoxBehavior.h"
 #include "floor/MachineryAcceleration.h"
 #include "floor/WorkerMachineryBehavior.h"
@@ -11,8 +13,6 @@
 #include "game/ProductDataProfit.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 
 namespace {

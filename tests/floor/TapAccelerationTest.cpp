@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Image.h"
 #include "floor/MachineryAcceleration.h"
 #include "game/GameManager.h"
-#include "platform/Image.h"
 #include "scene/GameFixture.h"
 
 namespace {

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "floor/BoxMoveToCar.h"
 #include "floor/CarArrivalTime.h"
 #include "floor/CarBehavior.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "game/GameManager.h"
-#include "persistence/SaveManager.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "persistence/SaveManager.h"
 #include "scene/GameFixture.h"
 
 namespace {

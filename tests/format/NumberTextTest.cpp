@@ -12,8 +12,8 @@
 #include <random>
 #include <string>
 
+#include "engine/CommaLocale.h"
 #include "format/NumberText.h"
-#include "platform/CommaLocale.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TemporaryDirectory.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "boosters/Timer.h"
+#include "engine/PointerInput.h"
 #include "frontend/OffscreenGameFixture.h"
 #include "monetisation/AdsManager.h"
-#include "platform/PointerInput.h"
 
 namespace {
 

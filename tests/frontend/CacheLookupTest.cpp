@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Log.h"
 #include "frontend/GameWindow.h"
 #include "frontend/SpriteCache.h"
 #include "frontend/SpriteCacheFixture.h"
 #include "frontend/TextCache.h"
-#include "platform/Log.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/PointerBlocker.h"
-#include "platform/Scene.h"
-#include "platform/ScrollView.h"
+#include "engine/Button.h"
+#include "engine/PointerBlocker.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "../bench/FullBuilding.h"
+#include "engine/Image.h"
+#include "engine/ScrollView.h"
+#include "engine/TapArea.h"
+#include "engine/Text.h"
 #include "floor/CallUpdate.h"
 #include "frontend/ArtPalette.h"
 #include "frontend/OffscreenGameFixture.h"
 #include "frontend/Painter.h"
 #include "frontend/WindowedGame.h"
-#include "platform/Image.h"
-#include "platform/ScrollView.h"
-#include "platform/TapArea.h"
-#include "platform/Text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Log.h"
+#include "engine/Log.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
+#include "engine/Log.h"
 #include "frontend/SdlUrlOpener.h"
-#include "platform/Log.h"
-#include "platform/TemporaryDirectory.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

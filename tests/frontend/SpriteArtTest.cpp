@@ -18,9 +18,9 @@
 #include "frontend/SpriteCacheFixture.h"
 #include "platform/CallbackQueue.h"
 #include "platform/GameSettings.h"
-#include "platform/HouseAdScreen.h"
-#include "platform/LocalAdService.h"
 #include "scene/GameFixture.h"
+#include "services/HouseAdScreen.h"
+#include "services/LocalAdService.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "boosters/UISpeedBoostBank.h"
+#include "engine/Image.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
 #include "frontend/OffscreenGameFixture.h"
 #include "frontend/TextCache.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
 #include "persistence/SaveManager.h"
-#include "platform/Image.h"
-#include "platform/ScrollView.h"
-#include "platform/Text.h"
 #include "scene/PressableOverlaps.h"
 #include "ui/Tutorial.h"
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
 #include "game/GameManager.h"
@@ -7,10 +11,6 @@
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "game/UIGetLvl.h"
 #include "game/UpdateData.h"
 #include "game/UpgradeBoosts.h"
 #include "persistence/SaveManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 #include "ui/UIGetBonusCoins.h"
 

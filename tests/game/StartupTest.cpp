@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Text.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
@@ -9,7 +10,6 @@
 #include "game/UpdateData.h"
 #include "persistence/DebugSavePanel.h"
 #include "persistence/SaveManager.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 #include "ui/SoundManager.h"
 #include "ui/Tutorial.h"

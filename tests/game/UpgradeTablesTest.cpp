@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/WholePower.h"
 #include "game/Economy.h"
 #include "game/UpdateData.h"
-#include "platform/WholePower.h"
 #include "scene/GameScene.h"
 
 namespace {

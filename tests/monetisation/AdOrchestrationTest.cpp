@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneObject.h"
 #include "format/GeneralDateTimeText.h"
 #include "game/GameManager.h"
 #include "monetisation/AdsFixture.h"
-#include "platform/SceneObject.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "monetisation/AnalyticsManager.h"
 #include "monetisation/RecordedEvents.h"
-#include "platform/EventsFile.h"
-#include "platform/LocalAttributionSdk.h"
 #include "scene/GameFixture.h"
+#include "services/LocalAttributionSdk.h"
+#include "store/EventsFile.h"
 
 namespace {
 

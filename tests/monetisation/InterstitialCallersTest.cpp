@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/Button.h"
+#include "engine/ScrollView.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
 #include "monetisation/AdsFixture.h"
-#include "platform/Button.h"
-#include "platform/ScrollView.h"
 
 namespace {
 

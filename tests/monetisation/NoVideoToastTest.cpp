@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "engine/Button.h"
+#include "engine/Text.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
 #include "monetisation/AdsFixture.h"
-#include "platform/Button.h"
-#include "platform/Text.h"
 #include "ui/UIToast.h"
 
 namespace {

@@ -7,12 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/DataFiles.h"
 #include "platform/DeviceServices.h"
-#include "platform/EventsFile.h"
-#include "platform/LocalAnalyticsSdk.h"
-#include "platform/LocalAttributionSdk.h"
-#include "platform/TemporaryDirectory.h"
+#include "services/LocalAnalyticsSdk.h"
+#include "services/LocalAttributionSdk.h"
+#include "store/DataFiles.h"
+#include "store/EventsFile.h"
+#include "store/TemporaryDirectory.h"
 
 // The local attribution and analytics services writing events.jsonl in a folder of their own, and that
 // file read back, for a game whose device they are put on.

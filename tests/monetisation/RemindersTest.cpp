@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ManualClock.h"
 #include "monetisation/MyNotificationsManager.h"
-#include "platform/ManualClock.h"
-#include "platform/ReminderFile.h"
-#include "platform/TemporaryDirectory.h"
 #include "scene/GameFixture.h"
+#include "store/ReminderFile.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "boosters/Timer.h"
+#include "engine/Button.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Text.h"
 #include "floor/FloorsManager.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
 #include "monetisation/AdsFixture.h"
-#include "platform/Button.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Text.h"
 #include "ui/Effects.h"
 #include "ui/MoveToCoinsTopPanel.h"
 #include "ui/UIGetBonusCoins.h"

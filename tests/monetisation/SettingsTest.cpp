@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/AudioSource.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
 #include "monetisation/Settings.h"
 #include "persistence/SaveManager.h"
-#include "platform/AudioSource.h"
-#include "platform/FixedScreen.h"
-#include "platform/Image.h"
 #include "platform/SystemInfo.h"
-#include "platform/Text.h"
 #include "platform/UrlOpener.h"
 #include "scene/GameFixture.h"
+#include "services/FixedScreen.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/RawImage.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SavedGameFixture.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/RawImage.h"
 
 namespace {
 

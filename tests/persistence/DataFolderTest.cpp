@@ -8,11 +8,12 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "engine/Log.h"
+#include "engine/ManualClock.h"
 #include "game/GameManager.h"
-#include "platform/Log.h"
-#include "platform/ManualClock.h"
-#include "platform/SilentAudioBackend.h"
-#include "platform/TemporaryDirectory.h"
+#include "services/SilentAudioBackend.h"
+#include "store/LogFile.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(DataFolderTest, ADamagedSaveIsKeptAsideTheLogSaysSoAndANewGameStarts) {
         EXPECT_EQ(GameManager::GM->coins, 0);
         game.GetScene().NotifyQuit();
     }
-    Log::CloseFile();
+    LogFile::Close();
     std::ifstream logFile(folder.Path() / DataFolder::logFileName);
     const std::string written((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
     EXPECT_NE(written.find("Your saved game could not be read"), std::string::npos) << "the player's log has it";

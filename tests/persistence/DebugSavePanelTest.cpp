@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Text.h"
+#include "engine/Text.h"
 #include "scene/GameFixture.h"
 
 namespace {

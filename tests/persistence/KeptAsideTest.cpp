@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "persistence/SavedGameFixture.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/TemporaryDirectory.h"
+#include "store/SqlitePreferenceStore.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/RawImage.h"
+#include "engine/Text.h"
 #include "floor/CarArrivalTime.h"
 #include "format/NumberSystem.h"
 #include "game/GameManager.h"
@@ -10,10 +14,6 @@
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SavedGameFixture.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/RawImage.h"
-#include "platform/Text.h"
 
 namespace {
 

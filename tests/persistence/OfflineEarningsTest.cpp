@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/Text.h"
 #include "game/GameManager.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SavedGameFixture.h"
-#include "platform/Text.h"
 #include "ui/Tutorial.h"
 
 namespace {

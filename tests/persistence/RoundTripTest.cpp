@@ -10,18 +10,18 @@
 
 #include "app/GameSession.h"
 #include "app/SimulateCommand.h"
+#include "engine/Image.h"
+#include "engine/ManualClock.h"
+#include "engine/RawImage.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberText.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
-#include "platform/Image.h"
-#include "platform/ManualClock.h"
-#include "platform/RawImage.h"
-#include "platform/SilentAudioBackend.h"
-#include "platform/SqlitePreferenceStore.h"
-#include "platform/TemporaryDirectory.h"
+#include "services/SilentAudioBackend.h"
+#include "store/SqlitePreferenceStore.h"
+#include "store/TemporaryDirectory.h"
 
 namespace {
 

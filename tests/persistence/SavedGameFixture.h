@@ -4,11 +4,11 @@
 #include <map>
 #include <string>
 
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "game/GameManager.h"
 #include "persistence/SaveManager.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
 #include "scene/GameFixture.h"
 #include "ui/Tutorial.h"
 #include "ui/UIGetBonusCoins.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/ScrollView.h"
 #include "persistence/SavedGameFixture.h"
-#include "platform/FixedScreen.h"
-#include "platform/ScrollView.h"
 #include "scene/GameScene.h"
+#include "services/FixedScreen.h"
 
 // A returning player's building on screen: a saved game with some floors open and the tutorial
 // done, started, and the welcome back taken and collected, as a player does.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/Text.h"
 #include "format/NiceCurrencyFormat.h"
 #include "persistence/SavedGameFixture.h"
-#include "platform/Text.h"
 
 namespace {
 

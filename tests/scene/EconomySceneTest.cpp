@@ -3,12 +3,12 @@
 #include "boosters/BoosterBase.h"
 #include "boosters/Timer.h"
 #include "boosters/UITimeBehaviorBoost.h"
+#include "engine/Text.h"
 #include "floor/BoxWings.h"
 #include "floor/CarArrivalTime.h"
 #include "floor/DroneBox.h"
 #include "format/NumberSystem.h"
 #include "game/Economy.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/AutoPlayer.h"
+#include "engine/Gui.h"
+#include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "format/NiceCurrencyFormat.h"
-#include "platform/Gui.h"
-#include "platform/SceneObject.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 
 namespace {

@@ -6,22 +6,22 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/ManualClock.h"
+#include "engine/PointerInput.h"
+#include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
 #include "platform/AdNetworks.h"
-#include "platform/Button.h"
 #include "platform/CallbackQueue.h"
 #include "platform/Clock.h"
 #include "platform/GameSettings.h"
-#include "platform/Log.h"
-#include "platform/ManualClock.h"
-#include "platform/MemoryPreferenceStore.h"
-#include "platform/PointerInput.h"
-#include "platform/Scene.h"
-#include "platform/SilentAudioBackend.h"
+#include "services/SilentAudioBackend.h"
+#include "store/MemoryPreferenceStore.h"
 
 // The real game, headless: a memory store, a clock that moves only when told, silent audio, a
 // device that records what the game asks of it, and a pointer to press what a player presses.

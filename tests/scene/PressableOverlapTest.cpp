@@ -6,18 +6,18 @@
 #include <sstream>
 #include <string>
 
+#include "engine/Button.h"
+#include "engine/ClipRect.h"
+#include "engine/Image.h"
+#include "engine/PointerBlocker.h"
+#include "engine/Text.h"
 #include "floor/BoxMoveToCar.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
-#include "platform/Button.h"
-#include "platform/ClipRect.h"
-#include "platform/Image.h"
-#include "platform/NoSavedGames.h"
-#include "platform/PointerBlocker.h"
-#include "platform/Text.h"
 #include "scene/BuildingScreenFixture.h"
 #include "scene/PressableOverlaps.h"
+#include "services/NoSavedGames.h"
 #include "ui/UISaves.h"
 
 namespace {

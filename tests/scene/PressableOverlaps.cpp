@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/ClipRect.h"
-#include "platform/Image.h"
-#include "platform/PointerBlocker.h"
-#include "platform/PointerHandler.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "engine/ClipRect.h"
+#include "engine/Image.h"
+#include "engine/PointerBlocker.h"
+#include "engine/PointerHandler.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
 
 namespace {
 

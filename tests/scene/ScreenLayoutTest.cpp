@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Animator.h"
+#include "engine/ClipRect.h"
+#include "engine/Image.h"
 #include "floor/BoxBehavior.h"
 #include "floor/CarrierFlight.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
-#include "platform/Animator.h"
-#include "platform/ClipRect.h"
-#include "platform/Image.h"
 #include "scene/BuildingScreenFixture.h"
 #include "scene/PressableOverlaps.h"
 #include "ui/LiftTapFeedback.h"

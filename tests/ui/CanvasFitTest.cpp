@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ScrollView.h"
 #include "floor/CarrierFlight.h"
-#include "platform/FixedScreen.h"
-#include "platform/ScrollView.h"
 #include "scene/GameFixture.h"
+#include "services/FixedScreen.h"
 #include "ui/CanvasFit.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/Image.h"
+#include "engine/RawImage.h"
+#include "engine/Text.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "game/GameManager.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
-#include "platform/Image.h"
-#include "platform/RawImage.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 #include "ui/UIChooseProduct.h"
 #include "ui/UIUpdateBehavior.h"

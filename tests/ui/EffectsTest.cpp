@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ParticleSystem.h"
-#include "platform/Scene.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Scene.h"
 #include "ui/Effects.h"
 
 namespace {

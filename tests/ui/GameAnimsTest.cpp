@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
 #include "format/NumberSystem.h"
-#include "platform/Image.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
 #include "ui/AnimationHud.h"
 #include "ui/GameAnims.h"
 

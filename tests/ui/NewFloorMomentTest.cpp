@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/ClipRect.h"
+#include "engine/ParticleSystem.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/ClipRect.h"
-#include "platform/ParticleSystem.h"
 #include "scene/BuildingScreenFixture.h"
 #include "ui/ButtonBounce.h"
 

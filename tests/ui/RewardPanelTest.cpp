@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
 #include "game/GameManager.h"
@@ -10,9 +13,6 @@
 #include "game/Lvl.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SavedGameFixture.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 #include "ui/MoveToCoinsTopPanel.h"
 #include "ui/UIGetBonusCoins.h"

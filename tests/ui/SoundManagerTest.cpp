@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/AudioSource.h"
+#include "engine/AudioSource.h"
 #include "scene/GameFixture.h"
 #include "ui/SoundManager.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/Text.h"
 #include "game/GameManager.h"
 #include "game/Lvl.h"
 #include "persistence/DebugSavePanel.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 #include "ui/FPSDisplay.h"
 #include "ui/UIGetCoins.h"

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "engine/Button.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/Lvl.h"
-#include "platform/Button.h"
-#include "platform/ScrollView.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 #include "ui/Tutorial.h"
 

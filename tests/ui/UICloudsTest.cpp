@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Scene.h"
+#include "engine/Scene.h"
 #include "ui/UIClouds.h"
 
 namespace {

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <numeric>
 
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
 #include "floor/WorkerMachineryBehavior.h"
 #include "format/NumberSystem.h"
 #include "game/GameManager.h"
 #include "game/Income.h"
 #include "game/UpdateData.h"
 #include "persistence/SaveManager.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
 #include "scene/GameFixture.h"
 #include "ui/UIUpdateBehavior.h"
 
