@@ -3,9 +3,10 @@
 # from Debian's source packages, into a prefix outside the clone (built once, again only when a
 # pinned version changes), then the game into build-web/: the page cratewick.html with its .js, .wasm
 # and .data, and cratewick-cli.js, the command line under node.
-# Usage: scripts/web.sh           build
-#        scripts/web.sh --serve   build, then serve the page on localhost and print its address
-#        scripts/web.sh --test    build, then run the core's tests under node and the page's test in Chromium
+# Usage: scripts/web.sh              build
+#        scripts/web.sh --serve      build, then serve the page on localhost and print its address
+#        scripts/web.sh --test       build, then run the core's tests under node and the page's test in Chromium
+#        scripts/web.sh --libraries  build the libraries only
 # WEB_JOBS sets the parallel jobs (all cores by default); CRATEWICK_WEB_CACHE the folder of the prefix
 # (default ~/.cache/cratewick-web).
 set -euo pipefail
@@ -23,6 +24,7 @@ jobs=${WEB_JOBS:-$(nproc)}
 started=$SECONDS
 web_dependencies "${CRATEWICK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cratewick-web}" "$jobs"
 export CRATEWICK_WEB_PREFIX=$WEB_PREFIX
+[ "${1:-}" = --libraries ] && exit 0
 
 echo "== web: the game"
 # A build folder configured on another prefix keeps that prefix's libraries in its cache: it starts afresh.

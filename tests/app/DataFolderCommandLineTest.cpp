@@ -45,7 +45,7 @@ TEST(DataFolderCommandLine, ASecondGameOnAFolderInUseIsRefusedInOneLineAndTheFir
 #endif
     const TemporaryDirectory folder;
     const std::string dataDir = " --data-dir " + folder.Path().string();
-    StartedProgram first("simulate --seconds 100000" + dataDir);
+    StartedProgram first("simulate --seconds 30000" + dataDir);
     ASSERT_TRUE(first.Started());
     const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!GameHolds(folder.Path()) && std::chrono::steady_clock::now() < giveUpAt) {
