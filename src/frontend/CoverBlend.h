@@ -6,8 +6,8 @@ struct SDL_Renderer;
 
 // Blends a picture with a cover of its own onto 32-bit pixels at its own size, with the arithmetic
 // of SDL's software blender for such pictures (a pixel that covers fully is copied, one that covers
-// nothing is left out, the rest are mixed by their cover), four pixels at a step where SDL's takes
-// one. Used only where a check of a few thousand pixels finds its results to be SDL's, bit for bit,
+// nothing is left out, the rest are mixed by their cover), eight pixels at a step on processors with
+// AVX2, four with SSE2 and one by one elsewhere (the page), where SDL's takes one. Used only where a check of a few thousand pixels finds its results to be SDL's, bit for bit,
 // for the pair of formats: another SDL or another machine may blend otherwise.
 class CoverBlend {
 public:
